@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace zarvane {
+
+struct CommandResult {
+    int exitCode = 0;
+    QByteArray out;  // standard output, exactly as written
+    QString error;   // one line for standard error, empty when none
+};
+
+// --list-actions: one line per palette icon: icon, page, group, hint and
+// dialog instance name (or "-"), separated by tabs.
+CommandResult listActions();
+
+// --action NAME [CONTROL=VALUE]...: the text the action would insert, as on
+// a fresh start with those controls set and OK pressed.
+CommandResult runAction(const QStringList &arguments);
+
+}  // namespace zarvane

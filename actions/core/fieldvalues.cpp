@@ -1,0 +1,24 @@
+#include "actions/core/fieldvalues.h"
+
+namespace zarvane {
+
+void FieldValues::readAppliesTo()
+{
+    // Three independent tests in this order; the object's name is used as
+    // typed, so "Object:" with an empty name gives "." and "with() ".
+    if (isOn(QStringLiteral("rb_self"))) {
+        m_objPrefix.clear();
+        m_withPrefix.clear();
+    }
+    if (isOn(QStringLiteral("rb_other"))) {
+        m_objPrefix = QStringLiteral("other.");
+        m_withPrefix = QStringLiteral("with(other) ");
+    }
+    if (isOn(QStringLiteral("rb_object"))) {
+        const QString object = text(QStringLiteral("obj_edit"));
+        m_objPrefix = object + u'.';
+        m_withPrefix = QStringLiteral("with(") + object + QStringLiteral(") ");
+    }
+}
+
+}  // namespace zarvane

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "actions/core/fontspec.h"
+
+#include <QHash>
+#include <QString>
+
+namespace zarvane {
+
+// The values of one dialog's controls at the moment OK is pressed, plus the
+// prefixes of its "Applies to" box and its variable name. Generators read only
+// this, so the same generator serves the GUI and the command line.
+class FieldValues {
+public:
+    QString text(const QString &control) const { return m_text.value(control); }
+    bool isOn(const QString &control) const { return m_on.value(control); }
+    int number(const QString &key) const { return m_numbers.value(key); }
+    Rgb color(const QString &control) const { return m_colors.value(control); }
+    FontSpec font(const QString &control) const { return m_fonts.value(control); }
+
+    void setText(const QString &control, const QString &value) { m_text.insert(control, value); }
+    void setOn(const QString &control, bool on) { m_on.insert(control, on); }
+    void setNumber(const QString &key, int value) { m_numbers.insert(key, value); }
+    void setColor(const QString &control, Rgb value) { m_colors.insert(control, value); }
+    void setFont(const QString &control, const FontSpec &value) { m_fonts.insert(control, value); }
+
+    // Set on activation; the GML variable or call the dialog writes.
+    QString variableName() const { return m_variableName; }
+    void setVariableName(const QString &name) { m_variableName = name; }
+
+    // Computed by readAppliesTo() from rb_self, rb_other, rb_object, obj_edit.
+    QString objPrefix() const { return m_objPrefix; }
+    QString withPrefix() const { return m_withPrefix; }
+    bool isSelf() const { return isOn(QStringLiteral("rb_self")); }
+    void readAppliesTo();
+
+private:
+    QHash<QString, QString> m_text;
+    QHash<QString, bool> m_on;
+    QHash<QString, int> m_numbers;
+    QHash<QString, Rgb> m_colors;
+    QHash<QString, FontSpec> m_fonts;
+    QString m_variableName;
+    QString m_objPrefix;
+    QString m_withPrefix;
+};
+
+}  // namespace zarvane

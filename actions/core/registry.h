@@ -1,0 +1,13 @@
+#pragma once
+
+#include "actions/core/descriptor.h"
+
+#include <QList>
+
+namespace zarvane {
+
+// Every action descriptor: the 70 dialogs and the font action.
+const QList<ActionDescriptor> &actionDescriptors();
+const ActionDescriptor *findAction(const QString &name);
+
+}  // namespace zarvane

@@ -1,0 +1,16 @@
+#include "actions/core/stagingtext.h"
+
+namespace zarvane {
+
+void StagingText::appendLine(const QString &line)
+{
+    if (m_text.isEmpty() || m_text.endsWith(u'\n') || m_text.endsWith(u'\r')) {
+        m_text += line;
+        m_text += LineBreak;
+    } else {
+        m_text += LineBreak;
+        m_text += line;
+    }
+}
+
+}  // namespace zarvane

@@ -1,0 +1,456 @@
+#include "actions/gui/actiondialog.h"
+
+#include "actions/core/dialogstate.h"
+#include "actions/gui/actionhost.h"
+#include "actions/gui/dialogfonts.h"
+
+#include <QCheckBox>
+#include <QCursor>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace zarvane {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kEditWidth = 169;
+constexpr int kButtonSize = 24;
+
+bool hasAppliesTo(const ActionDescriptor &action)
+{
+    return action.appliesTo != AppliesToMode::None;
+}
+
+QLineEdit *lineEdit(QWidget *widget)
+{
+    return qobject_cast<QLineEdit *>(widget);
+}
+
+}  // namespace
+
+ActionDialog::ActionDialog(const ActionDescriptor &action, ActionHost &host, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_action(action), m_host(host)
+{
+    setObjectName(action.name);
+    setWindowTitle(action.caption);
+    setModal(true);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 6);
+    layout->setSpacing(7);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(buildTopRow());
+    layout->addWidget(m_panel = buildPanel());
+
+    auto *buttons = new QHBoxLayout;
+    auto *ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), u"OK"_s, this);
+    ok->setObjectName(u"BitBtn1"_s);
+    ok->setDefault(true);
+    auto *cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                                   u"Cancel"_s, this);
+    cancel->setObjectName(u"BitBtn2"_s);
+    cancel->setAutoDefault(false);
+    ok->setMinimumWidth(75);
+    cancel->setMinimumWidth(73);
+    buttons->addWidget(ok);
+    buttons->addStretch(1);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, &ActionDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &ActionDialog::reject);
+
+    // The panel is at least as wide as the design size allows.
+    m_panel->setMinimumWidth(action.designSize.width() - 16);
+
+    const FieldValues first = firstUseValues(action);
+    for (const ControlSpec &spec : action.controls) {
+        if (spec.kind == ControlKind::ColorEdit) {
+            m_colors.insert(spec.name, first.color(spec.name));
+            showColor(spec.name);
+        } else if (spec.kind == ControlKind::FontEdit) {
+            m_fonts.insert(spec.name, first.font(spec.name));
+            showFont(spec.name);
+        }
+        if (!spec.numberKey.isEmpty())
+            m_numbers.insert(spec.numberKey, 0);
+    }
+    setTabOrder();
+}
+
+QWidget *ActionDialog::buildTopRow()
+{
+    auto *row = new QWidget(this);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(16);
+
+    auto *image = new QLabel(row);
+    image->setObjectName(u"Image1"_s);
+    image->setFixedSize(kButtonSize, kButtonSize);
+    image->setPixmap(QIcon(u":/icons/%1.svg"_s.arg(m_action.icon)).pixmap(kButtonSize, kButtonSize));
+    layout->addWidget(image, 0, Qt::AlignTop);
+
+    if (m_action.modeBox) {
+        // A box of the dialog's own whose second choice shows the field panel.
+        const ModeBox &mode = *m_action.modeBox;
+        auto *box = new QGroupBox(mode.caption, row);
+        box->setObjectName(u"GroupBox1"_s);
+        auto *boxLayout = new QVBoxLayout(box);
+        auto *first = new QRadioButton(mode.firstCaption, box);
+        first->setObjectName(mode.firstName);
+        first->setChecked(true);
+        auto *second = new QRadioButton(mode.secondCaption, box);
+        second->setObjectName(mode.secondName);
+        boxLayout->addWidget(first);
+        boxLayout->addWidget(second);
+        connect(second, &QRadioButton::toggled, this, [this](bool on) { m_panel->setVisible(on); });
+        layout->addWidget(box, 1);
+        m_fields.insert(mode.firstName, first);
+        m_fields.insert(mode.secondName, second);
+    } else if (hasAppliesTo(m_action)) {
+        m_appliesBox = new QGroupBox(u"Applies to"_s, row);
+        m_appliesBox->setObjectName(u"GroupBox1"_s);
+        auto *grid = new QGridLayout(m_appliesBox);
+        grid->setVerticalSpacing(0);
+        auto *self = new QRadioButton(u"Self"_s, m_appliesBox);
+        self->setObjectName(u"rb_self"_s);
+        self->setChecked(true);
+        auto *other = new QRadioButton(u"Other"_s, m_appliesBox);
+        other->setObjectName(u"rb_other"_s);
+        m_object = new QRadioButton(u"Object:"_s, m_appliesBox);
+        m_object->setObjectName(u"rb_object"_s);
+        m_objEdit = new QLineEdit(u"self"_s, m_appliesBox);
+        m_objEdit->setObjectName(u"obj_edit"_s);
+        m_objEdit->setFont(dialogEditFont(EditFont::CourierNew13px));
+        m_objEdit->setFixedWidth(145);
+        // Keep the row's height while the edit is hidden.
+        QSizePolicy keep = m_objEdit->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        m_objEdit->setSizePolicy(keep);
+        grid->addWidget(self, 0, 0);
+        grid->addWidget(other, 1, 0);
+        grid->addWidget(m_object, 2, 0);
+        grid->addWidget(m_objEdit, 2, 1);
+        grid->setColumnStretch(2, 1);
+        connect(m_object, &QRadioButton::toggled, this, &ActionDialog::updateObjectEdit);
+        updateObjectEdit();
+        if (m_action.appliesTo == AppliesToMode::Hidden) {
+            m_appliesBox->setEnabled(false);
+            m_appliesBox->setVisible(false);
+        }
+        layout->addWidget(m_appliesBox, 1);
+        m_fields.insert(u"rb_self"_s, self);
+        m_fields.insert(u"rb_other"_s, other);
+        m_fields.insert(u"rb_object"_s, m_object);
+        m_fields.insert(u"obj_edit"_s, m_objEdit);
+    } else {
+        layout->addStretch(1);
+    }
+    return row;
+}
+
+void ActionDialog::updateObjectEdit()
+{
+    m_objEdit->setVisible(m_object->isChecked());
+}
+
+QFrame *ActionDialog::buildPanel()
+{
+    auto *panel = new QFrame(this);
+    panel->setObjectName(u"Panel1"_s);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(2);
+    auto *grid = new QGridLayout(panel);
+    grid->setContentsMargins(8, 8, 8, 8);
+    grid->setHorizontalSpacing(3);
+    grid->setVerticalSpacing(2);
+    grid->setColumnStretch(3, 1);
+
+    int row = 0;
+    bool gridPlaced = false;
+    for (const ControlSpec &spec : m_action.controls) {
+        if (spec.spaceBefore)
+            grid->setRowMinimumHeight(row++, 8);
+        QWidget *field = nullptr;
+        QLabel *label = nullptr;
+        switch (spec.kind) {
+        case ControlKind::Edit:
+        case ControlKind::ChoiceEdit:
+        case ControlKind::ColorEdit:
+        case ControlKind::FontEdit: {
+            auto *lineEditWidget = new QLineEdit(spec.defaultText, panel);
+            lineEditWidget->setFont(dialogEditFont(spec.font.value_or(m_action.editFont)));
+            lineEditWidget->setFixedWidth(spec.editWidth > 0 ? spec.editWidth : kEditWidth);
+            lineEditWidget->setReadOnly(spec.kind == ControlKind::ChoiceEdit
+                                        || spec.kind == ControlKind::ColorEdit);
+            if (spec.kind == ControlKind::ColorEdit)
+                lineEditWidget->clear();
+            if (!spec.hint.isEmpty())
+                lineEditWidget->setToolTip(spec.hint);
+            field = lineEditWidget;
+            label = new QLabel(spec.label, panel);
+            label->setBuddy(field);
+            grid->addWidget(label, row, 0, Qt::AlignRight | Qt::AlignVCenter);
+            grid->addWidget(field, row, 1);
+            if (!spec.buttonName.isEmpty())
+                addMenuButton(spec, field, grid, row);
+            ++row;
+            break;
+        }
+        case ControlKind::CheckBox: {
+            auto *box = new QCheckBox(spec.label, panel);
+            box->setChecked(spec.defaultOn);
+            field = box;
+            grid->addWidget(box, row++, 1, 1, 2, Qt::AlignLeft);
+            break;
+        }
+        case ControlKind::StaticText: {
+            field = new QLabel(spec.label, panel);
+            grid->addWidget(field, row, 0, Qt::AlignRight | Qt::AlignVCenter);
+            break;
+        }
+        case ControlKind::Toggle:
+            if (!gridPlaced) {
+                grid->addWidget(buildDirectionGrid(), row++, 1, Qt::AlignLeft);
+                gridPlaced = true;
+            }
+            break;
+        }
+        if (field) {
+            field->setObjectName(spec.name);
+            m_fields.insert(spec.name, field);
+            if (spec.hidden) {
+                field->setEnabled(false);
+                field->setVisible(false);
+                if (label)
+                    label->setVisible(false);
+            }
+        }
+    }
+    grid->setRowStretch(row, 1);
+    if (m_action.modeBox)
+        panel->setVisible(false);
+    return panel;
+}
+
+QWidget *ActionDialog::buildDirectionGrid()
+{
+    // Three rows of three touching toggles; SpeedButton7..9 on top,
+    // SpeedButton1..3 at the bottom, as on a numeric keypad.
+    auto *holder = new QWidget(this);
+    auto *grid = new QGridLayout(holder);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    for (const ControlSpec &spec : m_action.controls) {
+        if (spec.kind != ControlKind::Toggle)
+            continue;
+        auto *button = new QToolButton(holder);
+        button->setObjectName(spec.name);
+        button->setCheckable(true);
+        button->setChecked(spec.defaultOn);
+        button->setFixedSize(kButtonSize, kButtonSize);
+        button->setIcon(QIcon(u":/art/dir%1.svg"_s.arg(spec.gridIndex)));
+        button->setIconSize(QSize(16, 16));
+        button->setFocusPolicy(Qt::NoFocus);
+        const int index = spec.gridIndex - 1;
+        grid->addWidget(button, 2 - index / 3, index % 3);
+        m_fields.insert(spec.name, button);
+    }
+    return holder;
+}
+
+void ActionDialog::addMenuButton(const ControlSpec &spec, QWidget *field, QGridLayout *grid, int row)
+{
+    auto *button = new QToolButton(field->parentWidget());
+    button->setObjectName(spec.buttonName);
+    button->setFixedSize(kButtonSize, kButtonSize);
+    button->setAutoRaise(spec.flatButton);
+    button->setFocusPolicy(Qt::NoFocus);
+    grid->addWidget(button, row, 2, Qt::AlignLeft);
+    const QString control = spec.name;
+
+    if (spec.kind == ControlKind::ColorEdit) {
+        button->setIcon(QIcon(u":/art/colorbutton.svg"_s));
+        connect(button, &QToolButton::clicked, this, [this, control] { chooseColor(control); });
+        return;
+    }
+    if (spec.kind == ControlKind::FontEdit) {
+        button->setIcon(QIcon(u":/art/fontbutton.svg"_s));
+        connect(button, &QToolButton::clicked, this, [this, control] { chooseFont(control); });
+        return;
+    }
+
+    button->setIcon(QIcon(u":/art/menubutton.svg"_s));
+    auto *menu = new QMenu(this);
+    menu->setObjectName(spec.menuName);
+    for (const MenuItem &menuItem : spec.menu) {
+        QAction *action = menu->addAction(menuItem.caption);
+        action->setObjectName(menuItem.name);
+        const QString writes = menuItem.writes;
+        const QString key = spec.numberKey;
+        const int number = menuItem.number;
+        connect(action, &QAction::triggered, this, [this, control, writes, key, number] {
+            lineEdit(m_fields.value(control))->setText(writes);
+            if (!key.isEmpty() && number >= 0)
+                m_numbers.insert(key, number);
+        });
+    }
+    m_menus.insert(control, menu);
+    connect(button, &QToolButton::clicked, this, [this, control] { popupMenu(control); });
+    if (spec.menuOnFieldClick)
+        field->installEventFilter(this);
+    if (spec.menuAsContextMenu) {
+        field->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(field, &QWidget::customContextMenuRequested, this,
+                [this, control] { popupMenu(control); });
+    }
+}
+
+void ActionDialog::popupMenu(const QString &control)
+{
+    if (QMenu *menu = m_menus.value(control))
+        menu->popup(QCursor::pos());
+}
+
+bool ActionDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            popupMenu(watched->objectName());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ActionDialog::chooseColor(const QString &control)
+{
+    if (const auto colour = m_host.chooseColor(this)) {
+        m_colors.insert(control, *colour);
+        showColor(control);
+    }
+}
+
+void ActionDialog::chooseFont(const QString &control)
+{
+    if (const auto font = m_host.chooseFont(this)) {
+        m_fonts.insert(control, *font);
+        showFont(control);
+    }
+}
+
+void ActionDialog::showColor(const QString &control)
+{
+    QLineEdit *field = lineEdit(m_fields.value(control));
+    if (!field)
+        return;
+    const Rgb c = m_colors.value(control);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, QColor::fromRgb(c));
+    field->setPalette(palette);
+    field->setAutoFillBackground(true);
+}
+
+void ActionDialog::showFont(const QString &control)
+{
+    QLineEdit *field = lineEdit(m_fields.value(control));
+    if (field)
+        field->setFont(toQFont(m_fonts.value(control)));
+}
+
+void ActionDialog::setTabOrder()
+{
+    // Frame with "Applies to": OK, Cancel, the fields, the box.
+    // Frame without it: the fields, OK, Cancel.
+    QList<QWidget *> chain;
+    QList<QWidget *> fields;
+    const QStringList order = m_action.tabOrder.isEmpty() ? QStringList() : m_action.tabOrder;
+    if (!order.isEmpty()) {
+        for (const QString &name : order)
+            if (QWidget *w = m_fields.value(name))
+                fields << w;
+    } else {
+        for (const ControlSpec &spec : m_action.controls)
+            if (QWidget *w = m_fields.value(spec.name); w && spec.kind != ControlKind::StaticText)
+                fields << w;
+    }
+    auto *ok = findChild<QWidget *>(u"BitBtn1"_s);
+    auto *cancel = findChild<QWidget *>(u"BitBtn2"_s);
+    if (m_appliesBox) {
+        chain << ok << cancel << fields << m_fields.value(u"rb_self"_s)
+              << m_fields.value(u"rb_other"_s) << m_object << m_objEdit;
+    } else {
+        chain << fields << ok << cancel;
+    }
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+FieldValues ActionDialog::currentValues() const
+{
+    FieldValues values = firstUseValues(m_action);
+    for (auto it = m_fields.cbegin(); it != m_fields.cend(); ++it) {
+        if (auto *field = qobject_cast<QLineEdit *>(it.value()))
+            values.setText(it.key(), field->text());
+        else if (auto *box = qobject_cast<QAbstractButton *>(it.value()))
+            values.setOn(it.key(), box->isChecked());
+    }
+    for (auto it = m_numbers.cbegin(); it != m_numbers.cend(); ++it)
+        values.setNumber(it.key(), it.value());
+    for (auto it = m_colors.cbegin(); it != m_colors.cend(); ++it)
+        values.setColor(it.key(), it.value());
+    for (auto it = m_fonts.cbegin(); it != m_fonts.cend(); ++it)
+        values.setFont(it.key(), it.value());
+    return values;
+}
+
+void ActionDialog::accept()
+{
+    // The text is built and inserted while the dialog is still on screen.
+    if (const std::optional<QString> text = acceptAction(m_action, currentValues()))
+        m_host.insertGeneratedCode(*text);
+    QDialog::accept();
+}
+
+void ActionDialog::showEvent(QShowEvent *event)
+{
+    if (!m_shownBefore) {
+        // Centred once on the primary screen; later openings keep the place
+        // the user left the dialog at.
+        m_shownBefore = true;
+        adjustSize();
+        if (QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QSize outer = frameGeometry().size().expandedTo(size());
+            const QRect area = screen->geometry();
+            move(area.x() + area.width() / 2 - outer.width() / 2,
+                 area.y() + area.height() / 2 - outer.height() / 2);
+        }
+    }
+    QDialog::showEvent(event);
+    if (!m_action.focusField.isEmpty()) {
+        if (QWidget *field = m_fields.value(m_action.focusField))
+            field->setFocus(Qt::ActiveWindowFocusReason);
+    } else if (m_appliesBox) {
+        findChild<QWidget *>(u"BitBtn1"_s)->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+}  // namespace zarvane

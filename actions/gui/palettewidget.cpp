@@ -1,0 +1,68 @@
+#include "actions/gui/palettewidget.h"
+
+#include "actions/core/palette.h"
+
+#include <QGroupBox>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QTabBar>
+
+namespace zarvane {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kIconSize = 24;
+constexpr int kGroupWidth = 73;
+}  // namespace
+
+PaletteIconLabel::PaletteIconLabel(const QString &name, const QString &hint, QWidget *parent)
+    : QLabel(parent)
+{
+    setObjectName(name);
+    setToolTip(hint);
+    setFocusPolicy(Qt::NoFocus);
+    setFixedSize(kIconSize, kIconSize);
+    setPixmap(QIcon(u":/icons/%1.svg"_s.arg(name)).pixmap(kIconSize, kIconSize));
+    setCursor(Qt::PointingHandCursor);
+}
+
+void PaletteIconLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked(objectName());
+    QLabel::mouseReleaseEvent(event);
+}
+
+PaletteWidget::PaletteWidget(QWidget *parent) : QTabWidget(parent)
+{
+    setObjectName(u"PageControl1"_s);
+    setTabPosition(QTabWidget::East);
+    setFocusPolicy(Qt::NoFocus);
+    setFixedWidth(102);
+    setDocumentMode(true);
+
+    for (const PalettePage &page : palettePages()) {
+        auto *sheet = new QWidget(this);
+        sheet->setObjectName(page.name);
+        for (const PaletteGroup &group : paletteGroups()) {
+            if (group.page != page.caption)
+                continue;
+            auto *box = new QGroupBox(group.caption, sheet);
+            box->setObjectName(group.name);
+            box->setGeometry(0, group.top, kGroupWidth, group.height);
+            for (const PaletteIcon &icon : paletteIcons()) {
+                if (icon.page != page.caption || icon.group != group.caption)
+                    continue;
+                auto *label = new PaletteIconLabel(icon.name, icon.hint, box);
+                label->move(8 + 32 * icon.column, 16 + 32 * (icon.row - 1));
+                connect(label, &PaletteIconLabel::clicked, this, &PaletteWidget::iconClicked);
+            }
+        }
+        addTab(sheet, page.caption);
+    }
+    tabBar()->setFocusPolicy(Qt::NoFocus);
+    setCurrentIndex(0);
+}
+
+}  // namespace zarvane

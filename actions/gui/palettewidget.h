@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLabel>
+#include <QTabWidget>
+
+namespace zarvane {
+
+// One palette icon: a 24x24 picture with the action's hint. It never takes
+// the keyboard focus, so a click leaves the editor's caret where it was.
+class PaletteIconLabel : public QLabel {
+    Q_OBJECT
+public:
+    PaletteIconLabel(const QString &name, const QString &hint, QWidget *parent);
+
+signals:
+    void clicked(const QString &name);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+// The action palette `PageControl1`: seven pages of group boxes of icons,
+// tabs on the right side.
+class PaletteWidget : public QTabWidget {
+    Q_OBJECT
+public:
+    explicit PaletteWidget(QWidget *parent = nullptr);
+
+signals:
+    void iconClicked(const QString &name);
+};
+
+}  // namespace zarvane

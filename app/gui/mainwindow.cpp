@@ -1,0 +1,232 @@
+#include "app/gui/mainwindow.h"
+
+#include "actions/core/dialogstate.h"
+#include "actions/core/palette.h"
+#include "actions/core/registry.h"
+#include "actions/gui/actiondialog.h"
+#include "actions/gui/palettewidget.h"
+#include "app/gui/editorsettings.h"
+#include "app/gui/filecommands.h"
+#include "app/gui/fontdialog.h"
+#include "completion/gui/completion.h"
+#include "highlighter/gui/gmllexer.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace zarvane {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kOuterWidth = 638;
+constexpr int kOuterHeight = 460;
+}  // namespace
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(u"Form1"_s);
+    setWindowTitle(u"Zarvane"_s);
+
+    auto *central = new QWidget(this);
+    auto *layout = new QHBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_script = new QsciScintilla(central);
+    m_script->setObjectName(u"script"_s);
+    m_script->setEolMode(QsciScintilla::EolUnix);
+    configureEditor(*m_script);
+    installGmlHighlighter(*m_script);
+    installCompletion(*m_script);
+
+    m_palette = new PaletteWidget(central);
+    connect(m_palette, &PaletteWidget::iconClicked, this, &MainWindow::runPaletteAction);
+
+    layout->addWidget(m_script, 1);
+    layout->addWidget(m_palette);
+    setCentralWidget(central);
+
+    statusBar()->setObjectName(u"StatusBar"_s);
+    statusBar()->setSizeGripEnabled(true);
+
+    m_files = new FileCommands(*this);
+
+    applyOuterSize();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::insertGeneratedCode(const QString &stagingText)
+{
+    m_code.set(stagingText);
+    insertCode();
+}
+
+void MainWindow::insertCode()
+{
+    // The staging text goes straight into the editor at the caret, replacing
+    // any selection, as one undoable step. The system clipboard is never
+    // touched, so whatever the user keeps there survives in every format.
+    if (m_code.isEmpty())
+        return;
+    QString text = m_code.text();
+    text.replace(u"\r\n"_s, u"\n"_s);
+    m_script->beginUndoAction();
+    m_script->replaceSelectedText(text);
+    m_script->endUndoAction();
+    m_script->ensureCursorVisible();
+}
+
+void MainWindow::runPaletteAction(const QString &iconName)
+{
+    const PaletteIcon *icon = findPaletteIcon(iconName);
+    if (!icon)
+        return;
+    switch (icon->action) {
+    case PaletteAction::FixedText:
+        insertGeneratedCode(icon->target);
+        break;
+    case PaletteAction::Dialog:
+        if (ActionDialog *dialog = actionDialog(icon->target))
+            dialog->exec();
+        break;
+    case PaletteAction::Font:
+        runFontAction();
+        break;
+    case PaletteAction::Message:
+        showNoCodeMessage();
+        break;
+    }
+    activateWindow();
+    m_script->setFocus(Qt::OtherFocusReason);
+}
+
+ActionDialog *MainWindow::actionDialog(const QString &name)
+{
+    if (ActionDialog *dialog = m_dialogs.value(name))
+        return dialog;
+    const ActionDescriptor *action = findAction(name);
+    if (!action || action->usesSystemDialog)
+        return nullptr;
+    auto *dialog = new ActionDialog(*action, *this, this);
+    m_dialogs.insert(name, dialog);
+    return dialog;
+}
+
+void MainWindow::runFontAction()
+{
+    const ActionDescriptor *action = findAction(u"FontDialog"_s);
+    const std::optional<FontSpec> font = chooseFont(this);
+    if (!action || !font)
+        return;
+    FieldValues values = firstUseValues(*action);
+    values.setFont(u"font"_s, *font);
+    values.setColor(u"color"_s, font->color);
+    if (const std::optional<QString> text = acceptAction(*action, values))
+        insertGeneratedCode(*text);
+}
+
+void MainWindow::showNoCodeMessage()
+{
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf16(kNoCodeCaption),
+                    QString::fromUtf16(kNoCodeMessage), QMessageBox::Ok, this);
+    box.setObjectName(u"NoCodeMessage"_s);
+    box.exec();
+}
+
+QColorDialog *MainWindow::colorDialog()
+{
+    if (!m_colorDialog) {
+        m_colorDialog = new QColorDialog(this);
+        m_colorDialog->setObjectName(u"ColorDialog"_s);
+    }
+    return m_colorDialog;
+}
+
+std::optional<Rgb> MainWindow::chooseColor(QWidget *parent)
+{
+    QColorDialog *dialog = colorDialog();
+    if (parent && dialog->parentWidget() != parent)
+        dialog->setParent(parent, dialog->windowFlags());
+    dialog->setCurrentColor(QColor::fromRgb(m_lastColor));
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    dialog->setParent(this, dialog->windowFlags());
+    if (!accepted)
+        return std::nullopt;
+    const QColor chosen = dialog->selectedColor();
+    m_lastColor = rgb(chosen.red(), chosen.green(), chosen.blue());
+    return m_lastColor;
+}
+
+FontDialog *MainWindow::fontDialog()
+{
+    if (!m_fontDialog)
+        m_fontDialog = new FontDialog(this);
+    return m_fontDialog;
+}
+
+std::optional<FontSpec> MainWindow::chooseFont(QWidget *parent)
+{
+    return fontDialog()->choose(parent);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    // Whenever the window becomes active again (start, after any dialog or
+    // message box) the editor has the focus, so typing goes on at once.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        m_script->setFocus(Qt::ActiveWindowFocusReason);
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_files->queryClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_centred) {
+        m_centred = true;
+        applyOuterSize();  // now that the frame's size is known
+        centreOnScreen();
+    }
+    m_script->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void MainWindow::applyOuterSize()
+{
+    // Outer size 638 by 460, and the outer height never below 460; the
+    // width has no minimum. The frame is added by the window manager.
+    const QSize frame = frameGeometry().size() - size();
+    const int height = kOuterHeight - frame.height();
+    setMinimumHeight(height);
+    resize(kOuterWidth - frame.width(), height);
+}
+
+void MainWindow::centreOnScreen()
+{
+    // left = screen width div 2 - window width div 2, with outer sizes and
+    // each half taken separately.
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize outer = frameGeometry().size();
+    move(area.x() + area.width() / 2 - outer.width() / 2,
+         area.y() + area.height() / 2 - outer.height() / 2);
+}
+
+}  // namespace zarvane

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "actions/core/stagingtext.h"
+#include "actions/gui/actionhost.h"
+
+#include <QHash>
+#include <QMainWindow>
+
+class QColorDialog;
+class QsciScintilla;
+
+namespace zarvane {
+
+class ActionDialog;
+class FileCommands;
+class FontDialog;
+class PaletteWidget;
+
+// The main window `Form1`: the editor `script`, the action palette
+// `PageControl1` at the right edge and the status bar. Every action ends in
+// insertCode(), which writes the staging text at the editor's caret.
+class MainWindow : public QMainWindow, public ActionHost {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    QsciScintilla *editor() const { return m_script; }
+    PaletteWidget *palette() const { return m_palette; }
+    FileCommands *fileCommands() const { return m_files; }
+
+    // The staging text (`code`) and InsertCode.
+    StagingText &stagingText() { return m_code; }
+    void insertCode();
+
+    // A palette icon's click: open its dialog, write its text, or the like.
+    void runPaletteAction(const QString &iconName);
+
+    // The action dialog of that name, created on its first use and kept.
+    ActionDialog *actionDialog(const QString &name);
+
+    // The window's one colour and font dialogs.
+    QColorDialog *colorDialog();
+    FontDialog *fontDialog();
+
+    // ActionHost
+    void insertGeneratedCode(const QString &stagingText) override;
+    std::optional<Rgb> chooseColor(QWidget *parent) override;
+    std::optional<FontSpec> chooseFont(QWidget *parent) override;
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void runFontAction();
+    void showNoCodeMessage();
+    void applyOuterSize();
+    void centreOnScreen();
+
+    QsciScintilla *m_script = nullptr;
+    PaletteWidget *m_palette = nullptr;
+    FileCommands *m_files = nullptr;
+    StagingText m_code;
+    QHash<QString, ActionDialog *> m_dialogs;
+    QColorDialog *m_colorDialog = nullptr;
+    Rgb m_lastColor = 0;
+    FontDialog *m_fontDialog = nullptr;
+    bool m_centred = false;
+};
+
+}  // namespace zarvane

@@ -1,0 +1,9 @@
+#include "completion/gui/completion.h"
+
+namespace zarvane {
+
+void installCompletion(QsciScintilla &)
+{
+}
+
+}  // namespace zarvane

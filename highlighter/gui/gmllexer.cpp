@@ -1,0 +1,9 @@
+#include "highlighter/gui/gmllexer.h"
+
+namespace zarvane {
+
+void installGmlHighlighter(QsciScintilla &)
+{
+}
+
+}  // namespace zarvane
