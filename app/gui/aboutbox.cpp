@@ -1,0 +1,9 @@
+#include "app/gui/aboutbox.h"
+
+namespace zarvane {
+
+void showAboutBox(QWidget *)
+{
+}
+
+}  // namespace zarvane
