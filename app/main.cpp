@@ -4,6 +4,7 @@
 #include "highlighter/core/htmlexport.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QStringList>
 
 #include <cstdio>
@@ -49,6 +50,10 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zarvane"));
+    // The window's font: a small sans serif of 8 points (11 pixels at 96 dpi).
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(8);
+    QApplication::setFont(font);
 
     zarvane::MainWindow window;
     // The first argument names a script to load; further ones are ignored.

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Starts Zarvane under Xvfb, clicks the palette icon "Reverse horizontal
+# direction" by its place on the screen, confirms its dialog with Enter and
+# reads the editor's text back.
+here=$(dirname "$0")
+source "$here/lib.sh"
+trap e2e_cleanup EXIT
+BIN=$1
+
+e2e_start_x
+e2e_start_app "$BIN"
+
+# The palette is the rightmost 102 pixels; its first page "move" is shown at
+# start. "Reverse horizontal direction" is the first icon of the group
+# "React" (top 224): 8 + 12 pixels from the page's left, 224 + 16 + 12 from
+# its top. The page starts below the menu bar, whose height depends on the
+# font; step down from the window's top until the icon's dialog opens.
+page_left=$((X + WIDTH - 102))
+click_x=$((page_left + 8 + 12))
+dialog=""
+for offset in $(seq 0 5 45); do
+  xdotool mousemove "$click_x" $((Y + offset + 224 + 16 + 6)) click 1
+  dialog=$(e2e_wait_window "Reverse horizontal direction" 1 || true)
+  [ -n "$dialog" ] && break
+done
+[ -n "$dialog" ] || { echo "the icon's dialog did not open" >&2; exit 1; }
+
+xdotool key --clearmodifiers Return
+for _ in $(seq 1 50); do
+  xdotool search --onlyvisible --name '^Reverse horizontal direction$' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+
+# Typing goes on in the editor without a click.
+xdotool type --delay 20 ';'
+text=$(e2e_editor_text)
+if [ "$text" != "hspeed*=-1;" ]; then
+  echo "editor holds '$text', expected 'hspeed*=-1;'" >&2
+  exit 1
+fi
+echo "palette e2e: ok"
