@@ -23,8 +23,16 @@ PaletteIconLabel::PaletteIconLabel(const QString &name, const QString &hint, QWi
     setToolTip(hint);
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(kIconSize, kIconSize);
-    setPixmap(QIcon(u":/icons/%1.svg"_s.arg(name)).pixmap(kIconSize, kIconSize));
     setCursor(Qt::PointingHandCursor);
+}
+
+void PaletteIconLabel::showEvent(QShowEvent *event)
+{
+    // Pictures are rendered when their page is first shown, so start-up
+    // renders only the first page's.
+    if (pixmap().isNull())
+        setPixmap(QIcon(u":/icons/%1.svg"_s.arg(objectName())).pixmap(kIconSize, kIconSize));
+    QLabel::showEvent(event);
 }
 
 void PaletteIconLabel::mouseReleaseEvent(QMouseEvent *event)

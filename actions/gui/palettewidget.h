@@ -16,6 +16,7 @@ signals:
     void clicked(const QString &name);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
 
