@@ -8,6 +8,7 @@ again after changing a picture:  python3 resources/tools/make_art.py
 import os
 import sys
 
+sys.dont_write_bytecode = True  # keep the source folder free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from svgkit import *  # noqa: E402,F401,F403
