@@ -11,6 +11,18 @@ import math
 from svgkit import *  # noqa: F401,F403  (the kit is a drawing vocabulary)
 
 
+def grid(positions, start, end):
+    """Grey 1px grid lines at the given positions, both ways."""
+    return ([line(p + 0.5, start, p + 0.5, end, GREY, 1, "butt") for p in positions]
+            + [line(start, p + 0.5, end, p + 0.5, GREY, 1, "butt") for p in positions])
+
+
+def skip_mark(tip, cy, step, half):
+    """Two triangles in a row, like a previous/next button; a negative step points right."""
+    return "".join(poly([(x, cy), (x + step, cy - half), (x + step, cy + half)], fill=INK)
+                   for x in (tip, tip + step))
+
+
 def motion_icons():
     burst = [circle(12, 12, 2.5, fill=BLUE, stroke=INK)]
     for dx, dy in ((0, -1), (1, -1), (1, 0), (1, 1), (0, 1), (-1, 1), (-1, 0), (-1, -1)):
@@ -64,8 +76,7 @@ def jump_react_icons():
             text(18, 21, "?", 11, fill=RED), circle(20, 5, 1.5, fill=GREY, sw=0),
             circle(9, 20, 1.5, fill=GREY, sw=0)]),
         "Image20": ("move", [
-            *[line(x + 0.5, 3, x + 0.5, 21, GREY, 1, "butt") for x in (4, 11, 18)],
-            *[line(3, y + 0.5, 21, y + 0.5, GREY, 1, "butt") for y in (4, 11, 18)],
+            *grid((4, 11, 18), 3, 21),
             rect(8, 8, 7, 7, fill=BLUE, stroke=INK, sw=1),
             path("M19,22 C20,18 17,14 15,14", stroke=RED, sw=1.5, cap="butt"),
             head(18, 15, 14.5, 14.3, RED, 3.5, 4.5)]),
@@ -119,12 +130,10 @@ def object_sound_room_icons():
             badge_question()]),
         "Image35": ("main1", [
             room(),
-            poly([(6, 12), (11, 8), (11, 16)], fill=INK),
-            poly([(11, 12), (16, 8), (16, 16)], fill=INK)]),
+            skip_mark(6, 12, 5, 4)]),
         "Image36": ("main1", [
             room(),
-            poly([(18, 12), (13, 8), (13, 16)], fill=INK),
-            poly([(13, 12), (8, 8), (8, 16)], fill=INK)]),
+            skip_mark(18, 12, -5, 4)]),
         "Image37": ("main1", [room(), circular_arrow(12, 12.5, 3.5, GREEN, 2)]),
         "Image38": ("main1", [
             room(1, 3, 10, 8), room(13, 13, 10, 8),
@@ -132,11 +141,11 @@ def object_sound_room_icons():
             head(8, 17, 13, 17, RED, 4, 6)]),
         "Image81": ("main1", [
             room(2, 3, 16, 13),
-            poly([(5, 10), (10, 7), (10, 13)], fill=INK), poly([(10, 10), (15, 7), (15, 13)], fill=INK),
+            skip_mark(5, 10, 5, 3),
             badge_question()]),
         "Image82": ("main1", [
             room(2, 3, 16, 13),
-            poly([(15, 10), (10, 7), (10, 13)], fill=INK), poly([(10, 10), (5, 7), (5, 13)], fill=INK),
+            skip_mark(15, 10, -5, 3),
             badge_question()]),
     }
 
@@ -235,8 +244,7 @@ def question_icons():
             line(5.5, 10.5, 18.5, 10.5, INK, 1, "butt"), line(12, 4, 12, 10.5, INK, 1, "butt"),
             badge_question(18.5, 18)]),
         "Image53": ("control", [
-            *[line(x + 0.5, 2, x + 0.5, 16, GREY, 1, "butt") for x in (2, 8, 14)],
-            *[line(2, y + 0.5, 16, y + 0.5, GREY, 1, "butt") for y in (2, 8, 14)],
+            *grid((2, 8, 14), 2, 16),
             rect(8.5, 8.5, 6, 6, fill=BLUE, stroke=INK, sw=1), badge_question()]),
     }
 

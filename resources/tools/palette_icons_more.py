@@ -37,6 +37,15 @@ def draw_icons():
     }
 
 
+def health_cross(corner, length, arm):
+    """A green cross in the square at (corner, corner); the last rect hides the
+    outlines where the two bars cross."""
+    side = corner + (length - arm) / 2
+    return (rect(side, corner, arm, length, fill=GREEN, stroke=INK, sw=1)
+            + rect(corner, side, length, arm, fill=GREEN, stroke=INK, sw=1)
+            + rect(side + 0.5, side, arm - 1, arm, fill=GREEN, sw=0))
+
+
 def score_icons():
     table_rows = [line(7, y + 0.5, 17, y + 0.5, GREY, 1, "butt") for y in (10, 13, 16)]
     return {
@@ -53,11 +62,9 @@ def score_icons():
         "Image75": ("score", [canvas(2, 6, 20, 12), heart(6.5, 12, 0.55), heart(12, 12, 0.55),
                               heart(17.5, 12, 0.55)]),
         "Image79": ("score", [
-            rect(9, 3, 6, 18, fill=GREEN, stroke=INK, sw=1), rect(3, 9, 18, 6, fill=GREEN, stroke=INK, sw=1),
-            rect(9.5, 9, 5, 6, fill=GREEN, sw=0)]),
+            health_cross(3, 18, 6)]),
         "Image76": ("score", [
-            rect(7, 2, 5, 15, fill=GREEN, stroke=INK, sw=1), rect(2, 7, 15, 5, fill=GREEN, stroke=INK, sw=1),
-            rect(7.5, 7, 4, 5, fill=GREEN, sw=0), badge_question()]),
+            health_cross(2, 15, 5), badge_question()]),
         "Image78": ("score", [
             rect(2.5, 8.5, 19, 7, fill=WHITE, stroke=INK), rect(3, 9, 11, 6, fill=GREEN, sw=0),
             rect(14, 9, 7, 6, fill="#f0b0b0", sw=0), line(14.5, 9, 14.5, 15, INK, 1, "butt")]),
