@@ -1,20 +1,194 @@
 #include "app/gui/filecommands.h"
 
+#include "app/core/filestore.h"
+#include "app/gui/appmenus.h"
+#include "app/gui/filequestions.h"
 #include "app/gui/mainwindow.h"
+#include "highlighter/core/htmlexport.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QStatusBar>
 
 namespace zarvane {
 
-FileCommands::FileCommands(MainWindow &window) : QObject(&window), m_window(window)
+using namespace Qt::StringLiterals;
+
+FileCommands::FileCommands(MainWindow &window)
+    : QObject(&window), m_window(window), m_questions(dialogQuestions(window))
 {
+    buildMainMenu(window, *this);
+    m_popup = buildEditorMenu(window);
+
+    // The path sits in a label of its own, so that menu hints passing over
+    // the status bar never erase it. A long path must not widen the window.
+    m_status = new QLabel(&window);
+    m_status->setObjectName(u"StatusText"_s);
+    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    window.statusBar()->addWidget(m_status, 1);
 }
 
-void FileCommands::openFromCommandLine(const QString &)
+void FileCommands::openFromCommandLine(const QString &path)
 {
+    // The path is the document's name even when the file cannot be read, so
+    // that naming a file that does not exist yet starts it. The status bar
+    // stays empty.
+    m_currentFile = path;
+    load(path);
 }
 
 bool FileCommands::queryClose()
 {
+    return askToKeepWork();
+}
+
+void FileCommands::newDocument()
+{
+    if (!askToKeepWork())
+        return;
+    // The noted line-break style stays; a new document is written as UTF-8.
+    m_currentFile.clear();
+    m_encoding = TextEncoding::Utf8;
+    m_window.stagingText().clear();
+    resetEditor(QString());
+}
+
+bool FileCommands::open()
+{
+    if (!askToKeepWork())
+        return false;
+    const std::optional<QString> path = m_questions.openPath(m_lastOpenName);
+    if (!path)
+        return false;
+    m_lastOpenName = *path;
+    // A file that cannot be read changes nothing: the editor, CurrentFile
+    // and the status bar still belong to the document on screen.
+    if (!load(*path))
+        return false;
+    m_currentFile = *path;
+    showStatus(m_currentFile);
     return true;
+}
+
+bool FileCommands::save()
+{
+    if (m_currentFile.isEmpty())
+        return saveAs();
+    return saveTo(m_currentFile);
+}
+
+bool FileCommands::saveAs()
+{
+    const std::optional<QString> path = m_questions.savePath(m_lastSaveName);
+    if (!path)
+        return false;
+    m_lastSaveName = *path;
+    m_currentFile = *path;
+    if (!saveTo(m_currentFile))
+        return false;
+    showStatus(m_currentFile);
+    return true;
+}
+
+bool FileCommands::exportAsHtml()
+{
+    QString suggestion = m_lastExportName;
+    if (suggestion.isEmpty() && !m_currentFile.isEmpty()) {
+        const QFileInfo info(m_currentFile);
+        suggestion = info.dir().filePath(info.completeBaseName() + u".html"_s);
+    }
+    const std::optional<QString> path = m_questions.exportPath(suggestion);
+    if (!path)
+        return false;
+    m_lastExportName = *path;
+    if (!writeFileAtomically(*path, exportHtml(m_window.editor()->text()).toUtf8())) {
+        reportError("Cannot create file %1.", *path);
+        return false;
+    }
+    return true;
+}
+
+void FileCommands::exit()
+{
+    // Closing the window asks about unsaved work; the program ends with it.
+    m_window.close();
+}
+
+QString FileCommands::statusText() const
+{
+    return m_status->text();
+}
+
+bool FileCommands::askToKeepWork()
+{
+    QsciScintilla *editor = m_window.editor();
+    if (!editor->isModified())
+        return true;
+    const QString name =
+        m_currentFile.isEmpty() ? u"Untitled"_s : QFileInfo(m_currentFile).fileName();
+    switch (m_questions.unsavedChanges(name)) {
+    case UnsavedAnswer::Save:
+        return save();
+    case UnsavedAnswer::Discard:
+        return true;
+    case UnsavedAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool FileCommands::load(const QString &path)
+{
+    const std::optional<QByteArray> bytes = readWholeFile(path);
+    if (!bytes) {
+        reportError("Cannot open file %1.", path);
+        return false;
+    }
+    const ScriptFile file = readScriptFile(*bytes);
+    m_lineBreak = file.lineBreak;
+    m_encoding = file.encoding;
+    resetEditor(file.lines.join(u'\n'));
+    return true;
+}
+
+bool FileCommands::saveTo(const QString &path)
+{
+    QsciScintilla *editor = m_window.editor();
+    const QStringList lines = linesOfText(editor->text());
+    const TextEncoding encoding = encodingToWrite(lines, m_encoding);
+    if (!writeFileAtomically(path, writeScriptFile(lines, m_lineBreak, encoding))) {
+        reportError("Cannot create file %1.", path);
+        return false;
+    }
+    m_encoding = encoding;
+    editor->setModified(false);
+    return true;
+}
+
+void FileCommands::showStatus(const QString &path)
+{
+    m_status->setText(path);
+}
+
+void FileCommands::reportError(const char *format, const QString &path)
+{
+    m_questions.showError(QString::fromLatin1(format).arg(path));
+}
+
+void FileCommands::resetEditor(const QString &text)
+{
+    // A fresh document: its text, no bookmarks, no undo or redo history, the
+    // caret at line 1, column 1, and nothing modified.
+    QsciScintilla *editor = m_window.editor();
+    editor->setText(text);
+    editor->markerDeleteAll();
+    editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    editor->setModified(false);
+    editor->setCursorPosition(0, 0);
+    editor->ensureCursorVisible();
 }
 
 }  // namespace zarvane

@@ -1,11 +1,33 @@
 #pragma once
 
+#include "app/core/scriptfile.h"
+
 #include <QObject>
 #include <QString>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QMenu;
 
 namespace zarvane {
 
 class MainWindow;
+
+// The answer to "Save changes to <name>?".
+enum class UnsavedAnswer { Save, Discard, Cancel };
+
+// Everything the file commands ask the user. The program shows file
+// dialogs and message boxes; tests put their own answers in.
+struct FileQuestions {
+    // Each gets the name last chosen in that dialog; nothing means cancelled.
+    std::function<std::optional<QString>(const QString &lastName)> openPath;
+    std::function<std::optional<QString>(const QString &lastName)> savePath;
+    std::function<std::optional<QString>(const QString &lastName)> exportPath;
+    std::function<UnsavedAnswer(const QString &documentName)> unsavedChanges;
+    std::function<void(const QString &message)> showError;
+};
 
 // The File, Edit and Help menus, the editor's context menu, and the script
 // file commands with `CurrentFile`.
@@ -14,14 +36,47 @@ class FileCommands : public QObject {
 public:
     explicit FileCommands(MainWindow &window);
 
-    // Loads the file named on the command line; it becomes CurrentFile.
+    // Loads the file named on the command line; it becomes CurrentFile even
+    // when it cannot be read, so that a later Save creates it.
     void openFromCommandLine(const QString &path);
 
     // Asked before the window closes; false keeps it open.
     bool queryClose();
 
+    // The File menu's commands. Those returning bool report whether the
+    // command went through (false: cancelled or failed).
+    void newDocument();
+    bool open();
+    bool save();
+    bool saveAs();
+    bool exportAsHtml();
+    void exit();
+
+    const QString &currentFile() const { return m_currentFile; }
+    QString statusText() const;
+    LineBreak lineBreak() const { return m_lineBreak; }
+    TextEncoding encoding() const { return m_encoding; }
+    QMenu *popupMenu() const { return m_popup; }
+    FileQuestions &questions() { return m_questions; }
+
 private:
+    bool askToKeepWork();
+    bool load(const QString &path);
+    bool saveTo(const QString &path);
+    void showStatus(const QString &path);
+    void reportError(const char *format, const QString &path);
+    void resetEditor(const QString &text);
+
     MainWindow &m_window;
+    FileQuestions m_questions;
+    QMenu *m_popup = nullptr;
+    QLabel *m_status = nullptr;
+    QString m_currentFile;
+    LineBreak m_lineBreak = LineBreak::CrLf;
+    TextEncoding m_encoding = TextEncoding::Utf8;
+    QString m_lastOpenName;
+    QString m_lastSaveName;
+    QString m_lastExportName;
 };
 
 }  // namespace zarvane

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace zarvane {
+
+// The line break that a script file is written with.
+enum class LineBreak { CrLf, Lf, Cr };
+
+// How a script file's bytes map to text. Valid UTF-8 is read as UTF-8; any
+// other file is read byte for byte as Latin-1, so that writing it back in the
+// same encoding reproduces every byte.
+enum class TextEncoding { Utf8, Latin1 };
+
+// A script file as the editor sees it: its lines without their breaks, plus
+// what is needed to write it back the way it was read.
+struct ScriptFile {
+    QStringList lines;
+    LineBreak lineBreak = LineBreak::CrLf;
+    TextEncoding encoding = TextEncoding::Utf8;
+};
+
+// Splits the bytes into lines at CR LF, lone LF, lone CR and NUL. A break at
+// the very end starts no further line, and an empty file has no lines. The
+// style is CR for a file with CR but no LF, LF for one with LF but no CR,
+// and CR LF for anything else.
+ScriptFile readScriptFile(const QByteArray &bytes);
+
+// Every line, the last included, followed by the line break. A Latin-1
+// document holding a character that Latin-1 cannot store is written as UTF-8
+// instead, so that no character is lost; encodingToWrite() tells which.
+QByteArray writeScriptFile(const QStringList &lines, LineBreak lineBreak, TextEncoding encoding);
+TextEncoding encodingToWrite(const QStringList &lines, TextEncoding encoding);
+
+// The editor's text as lines: split at every line break, a break at the end
+// leaving an empty last line; an empty text has no lines.
+QStringList linesOfText(const QString &text);
+
+}  // namespace zarvane

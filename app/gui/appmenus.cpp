@@ -1,0 +1,119 @@
+#include "app/gui/appmenus.h"
+
+#include "app/gui/aboutbox.h"
+#include "app/gui/commentselected.h"
+#include "app/gui/filecommands.h"
+#include "app/gui/mainwindow.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QIcon>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <functional>
+
+namespace zarvane {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QAction *addItem(QMenu *menu, const QString &name, const QString &caption,
+                 std::function<void()> handler, const QKeySequence &shortcut = {})
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    QObject::connect(action, &QAction::triggered, menu, std::move(handler));
+    return action;
+}
+
+void addSeparator(QMenu *menu, const QString &name)
+{
+    menu->addSeparator()->setObjectName(name);
+}
+
+QMenu *addMenu(QMenuBar *bar, const QString &name, const QString &caption)
+{
+    QMenu *menu = bar->addMenu(caption);
+    menu->setObjectName(name);
+    return menu;
+}
+
+// Select All: the focus goes to the editor first, so that the selection is
+// shown and typing replaces it.
+void selectAll(QsciScintilla *editor)
+{
+    editor->setFocus(Qt::OtherFocusReason);
+    editor->selectAll(true);
+}
+
+void buildFileMenu(QMenu *menu, FileCommands &files)
+{
+    addItem(menu, u"New1"_s, u"&New"_s, [&files] { files.newDocument(); })
+        ->setIcon(QIcon(u":/art/newpage.svg"_s));
+    addItem(menu, u"Opengml1"_s, u"Open gml"_s, [&files] { files.open(); });
+    addItem(menu, u"Save1"_s, u"&Save gml"_s, [&files] { files.save(); });
+    addItem(menu, u"SaveAs1"_s, u"Save gml &As..."_s, [&files] { files.saveAs(); });
+    addItem(menu, u"ExportHtml1"_s, u"Export as HTML..."_s, [&files] { files.exportAsHtml(); });
+    addSeparator(menu, u"N1"_s);
+    addItem(menu, u"Exit1"_s, u"E&xit"_s, [&files] { files.exit(); });
+}
+
+void buildEditMenu(QMenu *menu, QsciScintilla *editor)
+{
+    addItem(menu, u"Undo1"_s, u"&Undo"_s, [editor] { editor->undo(); },
+            QKeySequence(Qt::CTRL | Qt::Key_Z));
+    addItem(menu, u"Redo2"_s, u"Redo"_s, [editor] { editor->redo(); });
+    addSeparator(menu, u"N5"_s);
+    addItem(menu, u"SelectAll1"_s, u"Select All"_s, [editor] { selectAll(editor); });
+    addSeparator(menu, u"N3"_s);
+    addItem(menu, u"Cut1"_s, u"Cu&t"_s, [editor] { editor->cut(); },
+            QKeySequence(Qt::CTRL | Qt::Key_X));
+    addItem(menu, u"Copy1"_s, u"&Copy"_s, [editor] { editor->copy(); },
+            QKeySequence(Qt::CTRL | Qt::Key_C));
+    addItem(menu, u"Paste1"_s, u"&Paste"_s, [editor] { editor->paste(); },
+            QKeySequence(Qt::CTRL | Qt::Key_V));
+}
+
+}  // namespace
+
+void buildMainMenu(MainWindow &window, FileCommands &files)
+{
+    QMenuBar *bar = window.menuBar();
+    bar->setObjectName(u"Menu"_s);
+    buildFileMenu(addMenu(bar, u"File1"_s, u"&File"_s), files);
+    buildEditMenu(addMenu(bar, u"Edit1"_s, u"&Edit"_s), window.editor());
+    QMenu *help = addMenu(bar, u"Help1"_s, u"&Help"_s);
+    addItem(help, u"About1"_s, u"&About Zarvane"_s, [&window] { showAboutBox(&window); });
+}
+
+QMenu *buildEditorMenu(MainWindow &window)
+{
+    QsciScintilla *editor = window.editor();
+    auto *menu = new QMenu(&window);
+    menu->setObjectName(u"PopupMenu1"_s);
+    addItem(menu, u"Undo2"_s, u"Undo"_s, [editor] { editor->undo(); });
+    addItem(menu, u"Redo1"_s, u"Redo"_s, [editor] { editor->redo(); });
+    addSeparator(menu, u"N4"_s);
+    addItem(menu, u"SelectAll2"_s, u"Select All"_s, [editor] { selectAll(editor); });
+    addSeparator(menu, u"N6"_s);
+    addItem(menu, u"Commentselected1"_s, u"Comment selected"_s,
+            [editor, &window] { commentSelected(*editor, window.stagingText()); });
+    addItem(menu, u"Cut2"_s, u"Cut"_s, [editor] { editor->cut(); });
+    addItem(menu, u"Copy2"_s, u"Copy"_s, [editor] { editor->copy(); });
+    addItem(menu, u"Paste2"_s, u"Paste"_s, [editor] { editor->paste(); });
+
+    // The editor's own menu is replaced by this one.
+    editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(editor, &QWidget::customContextMenuRequested, menu,
+                     [editor, menu](const QPoint &pos) {
+                         menu->popup(editor->viewport()->mapToGlobal(pos));
+                     });
+    return menu;
+}
+
+}  // namespace zarvane

@@ -1,0 +1,97 @@
+#include "app/gui/filequestions.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace zarvane {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kCaption = u"Zarvane"_s;
+
+// The chosen name "is used exactly as entered": no default suffix, and an
+// existing file is replaced without a question.
+QFileDialog *makeDialog(QWidget &parent, const QString &name, QFileDialog::AcceptMode mode)
+{
+    auto *dialog = new QFileDialog(&parent);
+    dialog->setObjectName(name);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    return dialog;
+}
+
+std::optional<QString> runDialog(QFileDialog *dialog, const QString &lastName)
+{
+    if (!lastName.isEmpty())
+        dialog->selectFile(lastName);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog->selectedFiles().constFirst();
+}
+
+using PathQuestion = std::function<std::optional<QString>(const QString &)>;
+
+// The dialog is made on its first use and kept for the next.
+PathQuestion pathQuestion(QWidget &parent, std::function<QFileDialog *(QWidget &)> make)
+{
+    auto dialog = std::make_shared<QPointer<QFileDialog>>();
+    return [&parent, make = std::move(make), dialog](const QString &lastName) {
+        if (!*dialog)
+            *dialog = make(parent);
+        return runDialog(*dialog, lastName);
+    };
+}
+
+UnsavedAnswer askUnsaved(QWidget &parent, const QString &documentName)
+{
+    QMessageBox box(QMessageBox::Warning, kCaption, u"Save changes to %1?"_s.arg(documentName),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &parent);
+    box.setObjectName(u"UnsavedChanges"_s);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return UnsavedAnswer::Save;
+    case QMessageBox::Discard:
+        return UnsavedAnswer::Discard;
+    default:
+        return UnsavedAnswer::Cancel;
+    }
+}
+
+void showErrorBox(QWidget &parent, const QString &message)
+{
+    QMessageBox box(QMessageBox::Critical, kCaption, message, QMessageBox::Ok, &parent);
+    box.setObjectName(u"FileError"_s);
+    box.exec();
+}
+
+}  // namespace
+
+FileQuestions dialogQuestions(QWidget &parent)
+{
+    FileQuestions questions;
+    questions.openPath = pathQuestion(parent, [](QWidget &owner) {
+        QFileDialog *dialog = makeDialog(owner, u"OpenDialog"_s, QFileDialog::AcceptOpen);
+        dialog->setOption(QFileDialog::HideNameFilterDetails);
+        dialog->setNameFilter(u"Game Maker Dokument (*)"_s);
+        return dialog;
+    });
+    questions.savePath = pathQuestion(parent, [](QWidget &owner) {
+        return makeDialog(owner, u"SaveDialog"_s, QFileDialog::AcceptSave);
+    });
+    questions.exportPath = pathQuestion(parent, [](QWidget &owner) {
+        QFileDialog *dialog = makeDialog(owner, u"ExportDialog"_s, QFileDialog::AcceptSave);
+        dialog->setWindowTitle(u"Export as HTML"_s);
+        return dialog;
+    });
+    questions.unsavedChanges = [&parent](const QString &name) { return askUnsaved(parent, name); };
+    questions.showError = [&parent](const QString &message) { showErrorBox(parent, message); };
+    return questions;
+}
+
+}  // namespace zarvane

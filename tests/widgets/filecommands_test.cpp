@@ -1,0 +1,563 @@
+#include "actions/core/stagingtext.h"
+#include "app/gui/filecommands.h"
+#include "app/gui/mainwindow.h"
+#include "highlighter/core/htmlexport.h"
+#include "support/modal.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <deque>
+#include <sys/resource.h>
+
+using namespace zarvane;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+// A main window whose file dialogs and questions answer from scripts, and
+// which records the errors it would show.
+class FileCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        window.show();
+        FileQuestions &q = files().questions();
+        q.openPath = [this](const QString &last) { return answer(openAnswers, openLastNames, last); };
+        q.savePath = [this](const QString &last) { return answer(saveAnswers, saveLastNames, last); };
+        q.exportPath = [this](const QString &last) {
+            return answer(exportAnswers, exportLastNames, last);
+        };
+        q.unsavedChanges = [this](const QString &name) {
+            askedAbout << name;
+            return unsavedAnswer;
+        };
+        q.showError = [this](const QString &message) { errors << message; };
+    }
+
+    std::optional<QString> answer(std::deque<std::optional<QString>> &answers, QStringList &seen,
+                                  const QString &last)
+    {
+        seen << last;
+        if (answers.empty()) {
+            ADD_FAILURE() << "a file dialog opened unexpectedly";
+            return std::nullopt;
+        }
+        std::optional<QString> next = answers.front();
+        answers.pop_front();
+        return next;
+    }
+
+    QString path(const char *name) const { return dir.filePath(QString::fromUtf8(name)); }
+    FileCommands &files() { return *window.fileCommands(); }
+    QsciScintilla &editor() { return *window.editor(); }
+
+    void trigger(const char *name)
+    {
+        auto *action = window.findChild<QAction *>(QString::fromLatin1(name));
+        ASSERT_NE(action, nullptr) << name;
+        action->trigger();
+    }
+
+    void openFile(const QString &file)
+    {
+        openAnswers.push_back(file);
+        trigger("Opengml1");
+    }
+
+    void type(const QString &text)
+    {
+        editor().setFocus();
+        QTest::keyClicks(&editor(), text);
+    }
+
+    QTemporaryDir dir;
+    MainWindow window;
+    std::deque<std::optional<QString>> openAnswers, saveAnswers, exportAnswers;
+    QStringList openLastNames, saveLastNames, exportLastNames;
+    UnsavedAnswer unsavedAnswer = UnsavedAnswer::Cancel;
+    QStringList askedAbout;
+    QStringList errors;
+};
+
+struct Item {
+    QString name;
+    QString caption;
+    QKeySequence shortcut;
+};
+
+std::vector<Item> itemsOf(const QMenu *menu)
+{
+    std::vector<Item> items;
+    for (const QAction *action : menu->actions())
+        items.push_back({action->objectName(), action->isSeparator() ? u"-"_s : action->text(),
+                         action->shortcut()});
+    return items;
+}
+
+void expectItems(const QMenu *menu, const std::vector<Item> &expected)
+{
+    ASSERT_NE(menu, nullptr);
+    const std::vector<Item> items = itemsOf(menu);
+    ASSERT_EQ(items.size(), expected.size()) << menu->objectName().toStdString();
+    for (size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i].name, expected[i].name);
+        EXPECT_EQ(items[i].caption, expected[i].caption) << expected[i].name.toStdString();
+        EXPECT_EQ(items[i].shortcut, expected[i].shortcut) << expected[i].name.toStdString();
+    }
+}
+
+}  // namespace
+
+TEST_F(FileCommandsTest, MenusHaveTheirItemsInOrder)
+{
+    QMenuBar *bar = window.menuBar();
+    EXPECT_EQ(bar->objectName(), u"Menu"_s);
+    QStringList titles;
+    for (const QAction *action : bar->actions())
+        titles << action->menu()->objectName() + u' ' + action->text();
+    EXPECT_EQ(titles, (QStringList{u"File1 &File"_s, u"Edit1 &Edit"_s, u"Help1 &Help"_s}));
+
+    const QKeySequence none;
+    expectItems(window.findChild<QMenu *>(u"File1"_s),
+                {{u"New1"_s, u"&New"_s, none},
+                 {u"Opengml1"_s, u"Open gml"_s, none},
+                 {u"Save1"_s, u"&Save gml"_s, none},
+                 {u"SaveAs1"_s, u"Save gml &As..."_s, none},
+                 {u"ExportHtml1"_s, u"Export as HTML..."_s, none},
+                 {u"N1"_s, u"-"_s, none},
+                 {u"Exit1"_s, u"E&xit"_s, none}});
+    expectItems(window.findChild<QMenu *>(u"Edit1"_s),
+                {{u"Undo1"_s, u"&Undo"_s, QKeySequence(u"Ctrl+Z"_s)},
+                 {u"Redo2"_s, u"Redo"_s, none},
+                 {u"N5"_s, u"-"_s, none},
+                 {u"SelectAll1"_s, u"Select All"_s, none},
+                 {u"N3"_s, u"-"_s, none},
+                 {u"Cut1"_s, u"Cu&t"_s, QKeySequence(u"Ctrl+X"_s)},
+                 {u"Copy1"_s, u"&Copy"_s, QKeySequence(u"Ctrl+C"_s)},
+                 {u"Paste1"_s, u"&Paste"_s, QKeySequence(u"Ctrl+V"_s)}});
+    expectItems(window.findChild<QMenu *>(u"Help1"_s), {{u"About1"_s, u"&About Zarvane"_s, none}});
+    expectItems(files().popupMenu(), {{u"Undo2"_s, u"Undo"_s, none},
+                                      {u"Redo1"_s, u"Redo"_s, none},
+                                      {u"N4"_s, u"-"_s, none},
+                                      {u"SelectAll2"_s, u"Select All"_s, none},
+                                      {u"N6"_s, u"-"_s, none},
+                                      {u"Commentselected1"_s, u"Comment selected"_s, none},
+                                      {u"Cut2"_s, u"Cut"_s, none},
+                                      {u"Copy2"_s, u"Copy"_s, none},
+                                      {u"Paste2"_s, u"Paste"_s, none}});
+    EXPECT_FALSE(window.findChild<QAction *>(u"New1"_s)->icon().isNull());
+    EXPECT_EQ(files().popupMenu()->objectName(), u"PopupMenu1"_s);
+}
+
+TEST_F(FileCommandsTest, OpenEditSaveKeepsTheFileFormat)
+{
+    const QString file = path("a.gml");
+    writeBytes(file, "caf\xE9\nb");  // LF style, Latin-1, no final break
+    editor().setText(u"old"_s);
+    editor().setModified(false);
+    openFile(file);
+
+    EXPECT_EQ(editor().text(), QString::fromLatin1("caf\xE9\nb"));
+    EXPECT_EQ(files().currentFile(), file);
+    EXPECT_EQ(files().statusText(), file);
+    trigger("Undo1");  // nothing to undo right after Open
+    EXPECT_EQ(editor().text(), QString::fromLatin1("caf\xE9\nb"));
+    int line = -1, index = -1;
+    editor().getCursorPosition(&line, &index);
+    EXPECT_EQ(line, 0);
+    EXPECT_EQ(index, 0);
+
+    type(u"x"_s);
+    trigger("Save1");  // no dialog: the opened file is written
+    EXPECT_EQ(readBytes(file), QByteArray("xcaf\xE9\nb\n"));
+    EXPECT_FALSE(editor().isModified());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u' ').toStdString();
+}
+
+TEST_F(FileCommandsTest, StatusBarShowsThePathOnlyAfterDialogCommands)
+{
+    const QString file = path("cmd.gml");
+    writeBytes(file, "a\r\n");
+    files().openFromCommandLine(file);
+    EXPECT_EQ(editor().text(), u"a"_s);
+    EXPECT_EQ(files().currentFile(), file);
+    EXPECT_EQ(files().statusText(), QString());
+
+    trigger("Save1");  // a plain Save to the current file leaves it empty
+    EXPECT_EQ(files().statusText(), QString());
+
+    const QString other = path("other.gml");
+    saveAnswers.push_back(other);
+    trigger("SaveAs1");
+    EXPECT_EQ(files().statusText(), other);
+    EXPECT_EQ(readBytes(other), QByteArray("a\r\n"));
+
+    // A hint passing over the status bar (a hovered menu item) keeps it.
+    QStatusTipEvent tip(u"hint"_s);
+    QApplication::sendEvent(&window, &tip);
+    QStatusTipEvent none{QString()};
+    QApplication::sendEvent(&window, &none);
+    EXPECT_EQ(files().statusText(), other);
+
+    // New keeps the old path shown until a file is saved.
+    trigger("New1");
+    EXPECT_EQ(files().currentFile(), QString());
+    EXPECT_EQ(files().statusText(), other);
+}
+
+TEST_F(FileCommandsTest, SaveWithoutAFileAsksAndCancellingChangesNothing)
+{
+    type(u"abc"_s);
+    saveAnswers.push_back(std::nullopt);
+    trigger("Save1");
+    EXPECT_EQ(saveLastNames, QStringList{QString()});
+    EXPECT_EQ(files().currentFile(), QString());
+    EXPECT_TRUE(editor().isModified());
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+
+    // A new document is written as UTF-8 with CR LF; an existing file is
+    // replaced without a question.
+    const QString file = path("new.gml");
+    writeBytes(file, "something else entirely");
+    editor().setText(QString::fromUtf8("\xE2\x82\xAC\n"));
+    saveAnswers.push_back(file);
+    trigger("Save1");
+    EXPECT_EQ(readBytes(file), QByteArray("\xE2\x82\xAC\r\n\r\n"));
+    EXPECT_EQ(files().currentFile(), file);
+    EXPECT_TRUE(askedAbout.isEmpty());
+}
+
+TEST_F(FileCommandsTest, EachDialogStartsWithTheNameLastChosenInIt)
+{
+    const QString first = path("first.gml"), second = path("second.gml");
+    writeBytes(first, "1\n");
+    openFile(first);
+    saveAnswers.push_back(second);
+    trigger("SaveAs1");
+    saveAnswers.push_back(std::nullopt);
+    trigger("SaveAs1");
+    openAnswers.push_back(std::nullopt);
+    trigger("Opengml1");
+
+    EXPECT_EQ(openLastNames, (QStringList{QString(), first}));
+    EXPECT_EQ(saveLastNames, (QStringList{QString(), second}));
+}
+
+TEST_F(FileCommandsTest, NewClearsTheDocumentAndKeepsTheLineBreakStyle)
+{
+    const QString file = path("lf.gml");
+    writeBytes(file, "a\nb\n");
+    openFile(file);
+    type(u"x"_s);
+    editor().markerDefine(QsciScintilla::Circle, 1);
+    editor().markerAdd(0, 1);
+    window.stagingText().set(u"game_end();"_s);
+    unsavedAnswer = UnsavedAnswer::Discard;
+
+    trigger("New1");
+
+    EXPECT_EQ(editor().text(), QString());
+    EXPECT_FALSE(editor().isModified());
+    EXPECT_FALSE(editor().isUndoAvailable());
+    EXPECT_EQ(editor().markerFindNext(0, ~0u), -1);
+    EXPECT_TRUE(window.stagingText().isEmpty());
+    EXPECT_EQ(readBytes(file), QByteArray("a\nb\n"));
+
+    type(u"n"_s);
+    const QString saved = path("saved.gml");
+    saveAnswers.push_back(saved);
+    trigger("Save1");
+    EXPECT_EQ(readBytes(saved), QByteArray("n\n"));
+}
+
+TEST_F(FileCommandsTest, FailedOpenReportsAndChangesNothing)
+{
+    const QString file = path("kept.gml");
+    writeBytes(file, "kept\r\n");
+    openFile(file);
+    QDir(dir.path()).mkdir(u"folder"_s);
+    const QString cases[] = {path("missing.gml"), path("folder")};
+    for (const QString &bad : cases) {
+        SCOPED_TRACE(bad.toStdString());
+        errors.clear();
+        openFile(bad);
+        EXPECT_EQ(errors, QStringList{u"Cannot open file %1."_s.arg(bad)});
+        EXPECT_EQ(editor().text(), u"kept"_s);
+        EXPECT_EQ(files().currentFile(), file);
+        EXPECT_EQ(files().statusText(), file);
+    }
+}
+
+TEST_F(FileCommandsTest, FailedSaveReportsAndKeepsTheText)
+{
+    writeBytes(path("plain"), "x");
+    QDir(dir.path()).mkdir(u"folder"_s);
+    const QString cases[] = {path("plain/inside.gml"), path("folder"), path("no/such/dir.gml")};
+    type(u"text"_s);
+    for (const QString &bad : cases) {
+        SCOPED_TRACE(bad.toStdString());
+        errors.clear();
+        saveAnswers.push_back(bad);
+        trigger("SaveAs1");
+        EXPECT_EQ(errors, QStringList{u"Cannot create file %1."_s.arg(bad)});
+        EXPECT_EQ(editor().text(), u"text"_s);
+        EXPECT_TRUE(editor().isModified());
+        EXPECT_EQ(files().currentFile(), bad);
+        EXPECT_EQ(files().statusText(), QString());
+    }
+    EXPECT_EQ(readBytes(path("plain")), QByteArray("x"));
+}
+
+TEST_F(FileCommandsTest, SaveIntoAReadOnlyDirectoryKeepsTheOldFile)
+{
+    const QString sub = path("ro");
+    QDir(dir.path()).mkdir(u"ro"_s);
+    const QString file = sub + u"/script.gml"_s;
+    writeBytes(file, "old\r\n");
+    QFile::setPermissions(sub, QFile::ReadOwner | QFile::ExeOwner);
+    QFile probe(sub + u"/probe"_s);
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        GTEST_SKIP() << "running with rights that ignore directory permissions";
+    }
+    files().openFromCommandLine(file);
+    type(u"new"_s);
+    trigger("Save1");
+    QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(errors, QStringList{u"Cannot create file %1."_s.arg(file)});
+    EXPECT_EQ(readBytes(file), QByteArray("old\r\n"));
+}
+
+TEST_F(FileCommandsTest, SaveThatFailsHalfWayKeepsTheOldFile)
+{
+    const QString file = path("big.gml");
+    writeBytes(file, "old\r\n");
+    files().openFromCommandLine(file);
+    editor().setText(QString(100000, u'x'));
+
+    // The process may write no file larger than 16 bytes: the new text
+    // fails while it is written, whoever runs the test.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto *oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    const bool savedOk = files().save();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(savedOk);
+    EXPECT_EQ(errors, QStringList{u"Cannot create file %1."_s.arg(file)});
+    EXPECT_EQ(readBytes(file), QByteArray("old\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"big.gml"_s});
+}
+
+TEST_F(FileCommandsTest, MissingCommandLineFileStartsThatDocument)
+{
+    const QString file = path("later.gml");
+    files().openFromCommandLine(file);
+    EXPECT_EQ(errors, QStringList{u"Cannot open file %1."_s.arg(file)});
+    EXPECT_EQ(editor().text(), QString());
+    EXPECT_EQ(files().currentFile(), file);
+
+    type(u"hi"_s);
+    trigger("Save1");
+    EXPECT_EQ(readBytes(file), QByteArray("hi\r\n"));
+    EXPECT_EQ(files().statusText(), QString());
+}
+
+TEST_F(FileCommandsTest, NewAsksAboutUnsavedWork)
+{
+    struct Case {
+        const char *name;
+        UnsavedAnswer answer;
+        std::optional<QString> saveDialog;  // the name Save asks for
+        bool cleared;
+    };
+    const QString target = path("kept.gml");
+    const Case cases[] = {
+        {"cancel", UnsavedAnswer::Cancel, {}, false},
+        {"discard", UnsavedAnswer::Discard, {}, true},
+        {"save, dialog cancelled", UnsavedAnswer::Save, std::nullopt, false},
+        {"save, failing", UnsavedAnswer::Save, path("no/dir/x.gml"), false},
+        {"save", UnsavedAnswer::Save, target, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        editor().setModified(false);
+        trigger("New1");  // a fresh unnamed document, nothing asked
+        editor().setText(u"work"_s);
+        askedAbout.clear();
+        unsavedAnswer = c.answer;
+        if (c.answer == UnsavedAnswer::Save)
+            saveAnswers.push_back(c.saveDialog);
+        trigger("New1");
+        EXPECT_EQ(askedAbout, QStringList{u"Untitled"_s});
+        EXPECT_EQ(editor().text(), c.cleared ? QString() : u"work"_s);
+        EXPECT_TRUE(saveAnswers.empty());
+    }
+    EXPECT_EQ(readBytes(target), QByteArray("work\r\n"));
+}
+
+TEST_F(FileCommandsTest, OpenAndClosingAskAboutUnsavedWork)
+{
+    const QString file = path("named.gml");
+    writeBytes(file, "a\r\n");
+    openFile(file);
+    type(u"x"_s);
+
+    unsavedAnswer = UnsavedAnswer::Cancel;
+    trigger("Opengml1");  // cancelled before the dialog opens
+    EXPECT_TRUE(openLastNames.size() == 1);
+    EXPECT_FALSE(files().queryClose());
+    trigger("Exit1");
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(askedAbout, QStringList(3, u"named.gml"_s));
+    EXPECT_EQ(editor().text(), u"xa"_s);
+
+    unsavedAnswer = UnsavedAnswer::Discard;
+    EXPECT_TRUE(files().queryClose());
+    const bool quits = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(false);
+    trigger("Exit1");
+    QApplication::setQuitOnLastWindowClosed(quits);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(FileCommandsTest, CommentSelectedWrapsWithoutTheClipboard)
+{
+    struct Case {
+        const char *name;
+        QString text;
+        int fromLine, fromIndex, toLine, toIndex;  // the selection; -1: none, caret at to
+        QString expected;
+        int caretLine, caretIndex;
+    };
+    const Case cases[] = {
+        {"inside a line", u"a x = 1; b"_s, 0, 2, 0, 8, u"a /*x = 1;*/ b"_s, 0, 12},
+        {"no selection", u"ab"_s, -1, -1, 0, 1, u"a/**/b"_s, 0, 5},
+        {"over lines", u"a\nb\nc"_s, 0, 0, 1, 1, u"/*a\nb*/\nc"_s, 1, 3},
+        {"ending in a break", u"a\nb"_s, 0, 0, 1, 0, u"/*a\n*/b"_s, 1, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QApplication::clipboard()->setText(u"user's"_s);
+        editor().setText(c.text);
+        if (c.fromLine >= 0)
+            editor().setSelection(c.fromLine, c.fromIndex, c.toLine, c.toIndex);
+        else
+            editor().setCursorPosition(c.toLine, c.toIndex);
+        window.stagingText().set(u"staged"_s);
+
+        trigger("Commentselected1");
+
+        EXPECT_EQ(editor().text(), c.expected);
+        int line = -1, index = -1;
+        editor().getCursorPosition(&line, &index);
+        EXPECT_EQ(line, c.caretLine);
+        EXPECT_EQ(index, c.caretIndex);
+        EXPECT_EQ(QApplication::clipboard()->text(), u"user's"_s);
+        EXPECT_TRUE(window.stagingText().isEmpty());
+        trigger("Undo2");
+        EXPECT_EQ(editor().text(), c.text);
+        trigger("Redo1");
+        EXPECT_EQ(editor().text(), c.expected);
+    }
+}
+
+TEST_F(FileCommandsTest, EditCommandsActOnTheEditor)
+{
+    editor().setText(u"one two"_s);
+    window.activateWindow();
+    QTRY_VERIFY(window.isActiveWindow());
+    editor().clearFocus();
+    trigger("SelectAll2");
+    EXPECT_TRUE(editor().hasFocus());
+    EXPECT_EQ(editor().selectedText(), u"one two"_s);
+
+    editor().setSelection(0, 0, 0, 4);
+    trigger("Cut1");
+    EXPECT_EQ(QApplication::clipboard()->text(), u"one "_s);
+    EXPECT_EQ(editor().text(), u"two"_s);
+    trigger("SelectAll1");
+    trigger("Copy2");
+    EXPECT_EQ(QApplication::clipboard()->text(), u"two"_s);
+    editor().setCursorPosition(0, 3);
+    trigger("Paste1");
+    EXPECT_EQ(editor().text(), u"twotwo"_s);
+    trigger("Undo1");
+    EXPECT_EQ(editor().text(), u"two"_s);
+    trigger("Redo2");
+    EXPECT_EQ(editor().text(), u"twotwo"_s);
+    editor().setSelection(0, 0, 0, 3);
+    trigger("Cut2");
+    trigger("Paste2");
+    EXPECT_EQ(editor().text(), u"twotwo"_s);
+}
+
+TEST_F(FileCommandsTest, ExportWritesTheHtmlOfTheText)
+{
+    editor().setText(u"x = 1; // note"_s);
+    const QString file = path("page.html");
+    exportAnswers.push_back(file);
+    trigger("ExportHtml1");
+    EXPECT_EQ(readBytes(file), exportHtml(editor().text()).toUtf8());
+
+    exportAnswers.push_back(path("no/dir/page.html"));
+    trigger("ExportHtml1");
+    EXPECT_EQ(errors, QStringList{u"Cannot create file %1."_s.arg(path("no/dir/page.html"))});
+    EXPECT_EQ(exportLastNames, (QStringList{QString(), file}));
+}
+
+TEST(FileCommandsErrorBox, ShowsAStopBoxCaptionedZarvane)
+{
+    MainWindow window;
+    window.show();
+    const QString missing = u"/no/such/dir/file.gml"_s;
+    QString caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    whenModalOpens([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (box) {
+            caption = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+        }
+        modal->close();
+    });
+    window.fileCommands()->openFromCommandLine(missing);
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(caption, u"Zarvane"_s);
+    EXPECT_EQ(text, u"Cannot open file /no/such/dir/file.gml."_s);
+}
