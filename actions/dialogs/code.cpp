@@ -70,11 +70,8 @@ ActionDescriptor drawVariableFormWithText()
 {
     ActionDescriptor d = drawVariableForm();
     d.generate = [](const FieldValues &v) -> std::optional<QString> {
-        const bool relative = v.isOn(u"Relative"_s);
-        const QString x = v.text(u"eX"_s);
-        const QString y = v.text(u"eY"_s);
-        return v.withPrefix() + u"draw_text("_s + relativePrefix(relative, u"x"_s, x) + x + u','
-            + relativePrefix(relative, u"y"_s, y) + y + u',' + v.text(u"eVariable"_s) + u')';
+        return v.withPrefix() + u"draw_text("_s + relativeField(v, u"eX"_s, u"x"_s) + u','
+            + relativeField(v, u"eY"_s, u"y"_s) + u',' + v.text(u"eVariable"_s) + u')';
     };
     return d;
 }

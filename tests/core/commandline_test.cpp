@@ -1,0 +1,95 @@
+#include "actions/core/commandline.h"
+#include "actions/core/palette.h"
+#include "actions/core/registry.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+using namespace zarvane;
+using namespace Qt::StringLiterals;
+
+TEST(CommandLine, BadArgumentsFailWithExitCodeTwoAndNoOutput)
+{
+    const QStringList cases[] = {
+        {},
+        {"NoSuchForm"},
+        {"HSpeedForm", "eNothing=1"},
+        {"HSpeedForm", "eSpeed"},              // no "="
+        {"HSpeedForm", "=1"},                  // no control name
+        {"HSpeedForm", "Relative=yes"},        // check box: on or off
+        {"HSpeedForm", "rb_other=off"},        // radio button: on only
+        {"MoveForm", "SpeedButton5=on"},       // toggle: down or up
+        {"MoveContactForm", "eAgainst=walls"}, // read-only: only its menu's texts
+        {"MoveContactForm", "eAgainst=Solid objects"},
+        {"Image4", "x=1"},                     // a fixed text has no controls
+    };
+    for (const QStringList &arguments : cases) {
+        const CommandResult result = runAction(arguments);
+        EXPECT_EQ(result.exitCode, 2) << arguments.join(u' ').toStdString();
+        EXPECT_TRUE(result.out.isEmpty()) << arguments.join(u' ').toStdString();
+        EXPECT_FALSE(result.error.isEmpty()) << arguments.join(u' ').toStdString();
+        EXPECT_FALSE(result.error.contains(u'\n')) << result.error.toStdString();
+    }
+}
+
+TEST(CommandLine, NamesADialogOrItsIconAndWritesTheTextAsIs)
+{
+    struct Case {
+        QStringList arguments;
+        QByteArray out;
+    };
+    const Case cases[] = {
+        {{"RevHorForm"}, "hspeed*=-1"},
+        {{"Image17", "rb_other=on"}, "with(other) hspeed*=-1"},
+        {{"Image4"}, "event_inherited();"},
+        {{"PathForm"}, "path_index=No Path;\r\nspeed=0;\r\npath_position=0;\r\n"},
+        {{"ScriptForm"}, ""},  // nothing to write is not an error
+        {{"HSpeedForm", "eSpeed=a=b"}, "hspeed=a=b"},  // the first "=" splits
+    };
+    for (const Case &c : cases) {
+        const CommandResult result = runAction(c.arguments);
+        EXPECT_EQ(result.exitCode, 0) << result.error.toStdString();
+        EXPECT_EQ(result.out, c.out) << c.arguments.join(u' ').toStdString();
+    }
+}
+
+TEST(CommandLine, ListsEveryPaletteIcon)
+{
+    const CommandResult result = listActions();
+    EXPECT_EQ(result.exitCode, 0);
+    ASSERT_TRUE(result.out.endsWith('\n'));
+    const QList<QByteArray> lines = result.out.chopped(1).split('\n');
+    EXPECT_EQ(lines.size(), 83);
+    EXPECT_EQ(lines.first(), "Image6\tmove\tMove\tStart moving in a direction\tMoveForm");
+}
+
+// Each dialog's descriptor against the icon that opens it: the picture is
+// that icon's, the caption its hint (but for four stated differences), and
+// the focus field one of its own controls.
+TEST(Registry, DialogsMatchTheirIcons)
+{
+    const QHash<QString, QString> otherCaptions{
+        {u"DestroyPosForm"_s, u"Destroy instances at position"_s},
+        {u"DrawSpriteForm"_s, u"Draw a sprite"_s},
+        {u"TLForm"_s, u"Set a time line"_s},
+        {u"TLPosForm"_s, u"Set time line position"_s},
+    };
+    QSet<QString> names;
+    for (const ActionDescriptor &action : actionDescriptors()) {
+        EXPECT_FALSE(names.contains(action.name)) << action.name.toStdString();
+        names.insert(action.name);
+        if (!action.focusField.isEmpty())
+            EXPECT_NE(action.control(action.focusField), nullptr) << action.name.toStdString();
+    }
+    for (const PaletteIcon &icon : paletteIcons()) {
+        if (icon.action != PaletteAction::Dialog)
+            continue;
+        const ActionDescriptor *action = findAction(icon.target);
+        if (!action)
+            continue;  // a family still to come
+        EXPECT_EQ(action->icon, icon.name) << icon.target.toStdString();
+        EXPECT_EQ(action->caption, otherCaptions.value(action->name, icon.hint))
+            << icon.target.toStdString();
+    }
+}
