@@ -1,10 +1,64 @@
 #pragma once
 
+#include "highlighter/core/scanner.h"
+
+#include <Qsci/qscilexercustom.h>
+
+#include <QByteArray>
+#include <QColor>
+#include <QFont>
+
+#include <limits>
+
 class QsciScintilla;
 
 namespace zarvane {
 
 // Attaches the GML highlighter to the editor.
 void installGmlHighlighter(QsciScintilla &script);
+
+// Binds the GML scanner to a QScintilla editor. Scintilla asks for styling
+// only up to what it is about to show; the lexer keeps each line's starting
+// range in the editor's line state and, after an edit, rescans from the
+// edited line and stops at the first line past the edit whose stored range is
+// unchanged, since everything after it is already styled correctly.
+//
+// Style numbers: 0 is text the scanner did not reach (after a zero byte
+// inside a line), 1 to 8 are the attributes in their fixed order.
+class GmlLexer : public QsciLexerCustom {
+    Q_OBJECT
+public:
+    explicit GmlLexer(QObject *parent = nullptr);
+
+    static int styleOf(GmlAttributeId id) { return int(id) + 1; }
+
+    const char *language() const override;
+    QString description(int style) const override;
+    QColor defaultColor(int style) const override;
+    QColor defaultPaper(int style) const override;
+    QFont defaultFont(int style) const override;
+    bool caseSensitive() const override { return true; }
+    const char *wordCharacters() const override;
+
+    void styleText(int start, int end) override;
+    void setEditor(QsciScintilla *editor) override;
+
+private:
+    void noteModified(int position, int modificationType, int linesAdded);
+    int styleLine(long line, int range);
+    long positionOfLine(long line) const;
+    long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
+
+    TSynGMLSyn m_scanner;
+    QByteArray m_lineText;  // the line being scanned, zero-terminated
+    QByteArray m_styles;    // its style bytes
+    // Lines [0, m_styledLines) were styled consistently before the latest
+    // edits; the edits began at line m_firstEdit and touched nothing from
+    // m_mustScanTo on.
+    long m_styledLines = 0;
+    long m_mustScanTo = 0;
+    long m_firstEdit = kNoEdit;
+    static constexpr long kNoEdit = std::numeric_limits<long>::max();
+};
 
 }  // namespace zarvane
