@@ -43,4 +43,4 @@ std::optional<GmlAttributeId> attributeIdOf(TGMLTokenKind kind);
 // 2 keyword, 3 string, 4 whitespace; nullptr for any other role.
 const GmlAttribute *DefaultAttribute(int role);
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -17,4 +17,4 @@ struct CatalogueList {
 // Every word is listed once, in exactly one kind.
 const std::array<CatalogueList, 4> &catalogueLists();
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -11,10 +11,10 @@ namespace zarvane {
 // every scanner.
 struct CharTables {
     // True exactly for "0" to "9", "A" to "Z", "_" and "a" to "z".
-    std::array<bool, 256> IsIdentChar{};
+    std::array<bool, 256> IsIdentChar {};
     // A letter's weight in a keyword hash: "A".."Z" 1..26, "a".."z" 2..27,
     // everything else (digits and "_" included) 0.
-    std::array<qint32, 256> CharHashValue{};
+    std::array<qint32, 256> CharHashValue {};
 };
 
 constexpr CharTables BuildCharTables()
@@ -32,4 +32,4 @@ constexpr CharTables BuildCharTables()
 
 inline constexpr CharTables gmlCharTables = BuildCharTables();
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -14,8 +14,16 @@ namespace {
 // The CSS class of each token kind that is coloured, indexed by ordinal;
 // nullptr for the kinds that stand outside any span.
 constexpr const char *kClassOfKind[gmlTokenKindCount] = {
-    "comment", "const", "function", nullptr, "keyword",
-    nullptr, nullptr, "string", nullptr, "variable",
+    "comment",
+    "const",
+    "function",
+    nullptr,
+    "keyword",
+    nullptr,
+    nullptr,
+    "string",
+    nullptr,
+    "variable",
 };
 
 QString cssColour(Rgb c)
@@ -81,7 +89,7 @@ QString documentOf(const QStringList &lines)
     return out + u"</pre>\n</body>\n</html>\n"_s;
 }
 
-}  // namespace
+} // namespace
 
 QString exportHtml(const QString &text)
 {
@@ -92,11 +100,11 @@ CommandResult exportHtmlFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {2, {}, u"cannot read %1: %2"_s.arg(path, file.errorString())};
+        return { 2, {}, u"cannot read %1: %2"_s.arg(path, file.errorString()) };
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return {2, {}, u"cannot read %1: %2"_s.arg(path, file.errorString())};
-    return {0, documentOf(readScriptFile(bytes).lines).toUtf8(), {}};
+        return { 2, {}, u"cannot read %1: %2"_s.arg(path, file.errorString()) };
+    return { 0, documentOf(readScriptFile(bytes).lines).toUtf8(), {} };
 }
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -12,4 +12,4 @@ QString exportHtml(const QString &text);
 // --export-html FILE
 CommandResult exportHtmlFile(const QString &path);
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -10,4 +10,4 @@ namespace zarvane {
 // catalogue lists it (exact, case-sensitive), Identifier otherwise.
 TGMLTokenKind lookupKeyword(QByteArrayView word);
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -10,7 +10,7 @@ namespace zarvane {
 KeywordTable::KeywordTable()
 {
     // Counting sort by hash keeps each bucket in catalogue order.
-    std::array<quint16, bucketCount> counts{};
+    std::array<quint16, bucketCount> counts {};
     qsizetype total = 0;
     for (const CatalogueList &list : catalogueLists()) {
         for (const char *word : list.words) {
@@ -24,12 +24,12 @@ KeywordTable::KeywordTable()
     for (int h = 0; h < bucketCount; ++h)
         m_bucketStart[h + 1] = quint16(m_bucketStart[h] + counts[h]);
     m_entries.resize(size_t(total));
-    std::array<quint16, bucketCount> fill{};
+    std::array<quint16, bucketCount> fill {};
     for (const CatalogueList &list : catalogueLists()) {
         for (const char *word : list.words) {
             qsizetype length = 0;
             const qint64 hash = KeywordHash(word, length);
-            m_entries[m_bucketStart[hash] + fill[hash]++] = {word, length, list.kind};
+            m_entries[m_bucketStart[hash] + fill[hash]++] = { word, length, list.kind };
         }
     }
 }
@@ -38,8 +38,8 @@ std::span<const KeywordEntry> KeywordTable::bucket(qint64 hash) const
 {
     if (hash < 0 || hash >= bucketCount)
         return {};
-    return std::span(m_entries).subspan(m_bucketStart[hash],
-                                        m_bucketStart[hash + 1] - m_bucketStart[hash]);
+    return std::span(m_entries).subspan(
+        m_bucketStart[hash], m_bucketStart[hash + 1] - m_bucketStart[hash]);
 }
 
 TGMLTokenKind KeywordTable::ClassifyIdentifier(const char *start, qsizetype &length) const
@@ -72,4 +72,4 @@ TGMLTokenKind lookupKeyword(QByteArrayView word)
     return TGMLTokenKind::Identifier;
 }
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -51,7 +51,7 @@ class KeywordTable {
 public:
     static constexpr int bucketCount = 355;
 
-    KeywordTable();  // fills the buckets from the catalogue
+    KeywordTable(); // fills the buckets from the catalogue
 
     std::span<const KeywordEntry> bucket(qint64 hash) const;
 
@@ -59,8 +59,8 @@ public:
     TGMLTokenKind ClassifyIdentifier(const char *start, qsizetype &length) const;
 
 private:
-    std::vector<KeywordEntry> m_entries;  // grouped by hash, catalogue order within
-    std::array<quint16, bucketCount + 1> m_bucketStart{};
+    std::vector<KeywordEntry> m_entries; // grouped by hash, catalogue order within
+    std::array<quint16, bucketCount + 1> m_bucketStart {};
 };
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -9,7 +9,7 @@ namespace {
 // For a UTF-8 lead byte, how many continuation bytes its character has.
 constexpr std::array<quint8, 256> continuationCounts()
 {
-    std::array<quint8, 256> n{};
+    std::array<quint8, 256> n {};
     for (int c = 0xc0; c < 0x100; ++c)
         n[c] = c < 0xe0 ? 1 : c < 0xf0 ? 2 : c < 0xf8 ? 3 : 0;
     return n;
@@ -17,12 +17,20 @@ constexpr std::array<quint8, 256> continuationCounts()
 
 constexpr std::array<quint8, 256> kContinuations = continuationCounts();
 
-constexpr bool endsBody(uchar c)
+// Bytes that stop the run of a comment body or a string body: the line's
+// end, a line break, and the byte that may close the construct.
+constexpr std::array<bool, 256> stopsAt(char closer)
 {
-    return c == 0 || c == '\r' || c == '\n';
+    std::array<bool, 256> stop {};
+    stop[0] = stop['\r'] = stop['\n'] = true;
+    stop[uchar(closer)] = true;
+    return stop;
 }
 
-}  // namespace
+constexpr std::array<bool, 256> kCommentStops = stopsAt('*');
+constexpr std::array<bool, 256> kStringStops = stopsAt('"');
+
+} // namespace
 
 TSynGMLSyn::TSynGMLSyn()
 {
@@ -156,13 +164,15 @@ void TSynGMLSyn::commentBodyStep()
     }
     m_kind = TGMLTokenKind::Comment;
     for (;;) {
-        if (at(m_run) == '*' && at(m_run + 1) == '/') {
+        while (!kCommentStops[at(m_run)])
+            ++m_run;
+        if (at(m_run) != '*')
+            return; // the line ends inside the comment
+        if (at(m_run + 1) == '/') {
             m_run += 2;
             m_range = TGMLRange::Normal;
             return;
         }
-        if (endsBody(at(m_run)))
-            return;
         ++m_run;
     }
 }
@@ -172,16 +182,11 @@ void TSynGMLSyn::stringStep()
     ++m_run;
     m_range = TGMLRange::InString;
     m_kind = TGMLTokenKind::String;
-    for (;;) {
-        const uchar c = at(m_run);
-        if (c == '"') {
-            ++m_run;
-            m_range = TGMLRange::Normal;
-            return;
-        }
-        if (endsBody(c))
-            return;
+    while (!kStringStops[at(m_run)])
         ++m_run;
+    if (at(m_run) == '"') {
+        ++m_run;
+        m_range = TGMLRange::Normal;
     }
 }
 
@@ -202,4 +207,4 @@ void TSynGMLSyn::otherStep()
         ++m_run;
 }
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -48,7 +48,7 @@ public:
     qsizetype TokenStart() const { return m_tokenStart; }
     qsizetype TokenLength() const { return m_run - m_tokenStart; }
     QByteArray TokenText() const;
-    QByteArrayView TokenView() const { return {m_line + m_tokenStart, TokenLength()}; }
+    QByteArrayView TokenView() const { return { m_line + m_tokenStart, TokenLength() }; }
     const GmlAttribute *TokenAttribute() const;
     int LineIndex() const { return m_lineIndex; }
 
@@ -81,4 +81,4 @@ private:
     KeywordTable m_keywords;
 };
 
-}  // namespace zarvane
+} // namespace zarvane

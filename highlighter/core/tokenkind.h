@@ -21,4 +21,4 @@ enum class TGMLTokenKind : quint8 {
 
 inline constexpr int gmlTokenKindCount = 10;
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -20,9 +20,10 @@ const GmlAttribute *attributeOfStyle(int style)
     return &gmlAttributes()[style - 1];
 }
 
-}  // namespace
+} // namespace
 
-GmlLexer::GmlLexer(QObject *parent) : QsciLexerCustom(parent)
+GmlLexer::GmlLexer(QObject *parent)
+    : QsciLexerCustom(parent)
 {
     setObjectName(u"SynGMLSyn1"_s);
     m_scanner.ClearRange();
@@ -84,9 +85,9 @@ void GmlLexer::setEditor(QsciScintilla *editor)
     m_firstEdit = kNoEdit;
     if (editor) {
         connect(editor, &QsciScintillaBase::SCN_MODIFIED, this,
-                [this](int position, int type, const char *, int, int linesAdded) {
-                    noteModified(position, type, linesAdded);
-                });
+            [this](int position, int type, const char *, int, int linesAdded) {
+                noteModified(position, type, linesAdded);
+            });
     }
 }
 
@@ -109,9 +110,8 @@ void GmlLexer::noteModified(int position, int type, int linesAdded)
     if (!(type & (QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT)))
         return;
     const long first = send(QsciScintillaBase::SCI_LINEFROMPOSITION, position);
-    const auto shifted = [&](long mark) {
-        return mark > first ? std::max(first, mark + linesAdded) : mark;
-    };
+    const auto shifted
+        = [&](long mark) { return mark > first ? std::max(first, mark + linesAdded) : mark; };
     m_firstEdit = std::min(m_firstEdit, first);
     m_styledLines = shifted(m_styledLines);
     m_mustScanTo = std::max(shifted(m_mustScanTo), first + std::max(linesAdded, 0) + 1);
@@ -124,8 +124,8 @@ void GmlLexer::styleText(int start, int end)
     const long lineCount = send(QsciScintillaBase::SCI_GETLINECOUNT);
     long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, start);
     const long lastLine = send(QsciScintillaBase::SCI_LINEFROMPOSITION, std::max(start, end - 1));
-    int range = line == 0 ? int(TGMLRange::Normal)
-                          : int(send(QsciScintillaBase::SCI_GETLINESTATE, line));
+    int range
+        = line == 0 ? int(TGMLRange::Normal) : int(send(QsciScintillaBase::SCI_GETLINESTATE, line));
     // Styling asked for above the first edit (a recolouring, cleared styles)
     // means the old styles below may not stand.
     if (line < m_firstEdit)
@@ -184,7 +184,7 @@ int GmlLexer::styleLine(long line, int range)
     std::memset(styles + scanned, kUnscannedStyle, size_t(length - scanned));
     std::memset(styles + length, styleOf(GmlAttributeId::Space), size_t(m_styles.size() - length));
     send(QsciScintillaBase::SCI_SETSTYLINGEX, m_styles.size(),
-         reinterpret_cast<long>(m_styles.constData()));
+        reinterpret_cast<long>(m_styles.constData()));
     return m_scanner.CurrentRange();
 }
 
@@ -197,4 +197,4 @@ void installGmlHighlighter(QsciScintilla &script)
     script.setLexer(lexer);
 }
 
-}  // namespace zarvane
+} // namespace zarvane

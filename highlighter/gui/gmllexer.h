@@ -50,8 +50,8 @@ private:
     long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
 
     TSynGMLSyn m_scanner;
-    QByteArray m_lineText;  // the line being scanned, zero-terminated
-    QByteArray m_styles;    // its style bytes
+    QByteArray m_lineText; // the line being scanned, zero-terminated
+    QByteArray m_styles; // its style bytes
     // Lines [0, m_styledLines) were styled consistently before the latest
     // edits; the edits began at line m_firstEdit and touched nothing from
     // m_mustScanTo on.
@@ -61,4 +61,4 @@ private:
     static constexpr long kNoEdit = std::numeric_limits<long>::max();
 };
 
-}  // namespace zarvane
+} // namespace zarvane

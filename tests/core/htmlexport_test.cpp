@@ -24,16 +24,17 @@ TEST(HtmlExport, ColoursTokensAndEscapesText)
         QString text;
         QString pre;
     } cases[] = {
-        {u"if x<3 & \"a\"\">\""_s,
-         u"<span class=\"keyword\">if</span> <span class=\"variable\">x</span>&lt;3 &amp; "
-         u"<span class=\"string\">&quot;a&quot;</span><span class=\"string\">&quot;&gt;&quot;"
-         u"</span>"_s},
-        {u"/* a\n\nb */ c_red\r\ndraw_text(me)"_s,
-         u"<span class=\"comment\">/* a</span>\n\n<span class=\"comment\">b */</span> "
-         u"<span class=\"const\">c_red</span>\n<span class=\"function\">draw_text</span>(me)"_s},
-        {u"\"open\nx"_s, u"<span class=\"string\">&quot;open</span>\n<span class=\"variable\">x</span>"_s},
-        {u"caf\u00e9 // y"_s, u"caf\u00e9 // <span class=\"variable\">y</span>"_s},
-        {u""_s, u""_s},
+        { u"if x<3 & \"a\"\">\""_s,
+            u"<span class=\"keyword\">if</span> <span class=\"variable\">x</span>&lt;3 &amp; "
+            u"<span class=\"string\">&quot;a&quot;</span><span class=\"string\">&quot;&gt;&quot;"
+            u"</span>"_s },
+        { u"/* a\n\nb */ c_red\r\ndraw_text(me)"_s,
+            u"<span class=\"comment\">/* a</span>\n\n<span class=\"comment\">b */</span> "
+            u"<span class=\"const\">c_red</span>\n<span class=\"function\">draw_text</span>(me)"_s },
+        { u"\"open\nx"_s,
+            u"<span class=\"string\">&quot;open</span>\n<span class=\"variable\">x</span>"_s },
+        { u"caf\u00e9 // y"_s, u"caf\u00e9 // <span class=\"variable\">y</span>"_s },
+        { u""_s, u""_s },
     };
     for (const auto &c : cases)
         EXPECT_EQ(preOf(exportHtml(c.text)), c.pre) << c.text.toStdString();
@@ -44,10 +45,10 @@ TEST(HtmlExport, IsAStandaloneDocumentWithTheAttributeStyles)
     const QString html = exportHtml(u"x"_s);
     EXPECT_TRUE(html.startsWith(u"<!DOCTYPE html>\n"));
     EXPECT_TRUE(html.endsWith(u"</html>\n"));
-    for (const char *rule : {".comment { color: #008000; font-style: italic; }",
-                             ".const { color: #800000; }", ".function { color: #000080; }",
-                             ".keyword { font-weight: bold; }", ".string { color: #FF0000; }",
-                             ".variable { color: #0000FF; }"})
+    for (const char *rule :
+        { ".comment { color: #008000; font-style: italic; }", ".const { color: #800000; }",
+            ".function { color: #000080; }", ".keyword { font-weight: bold; }",
+            ".string { color: #FF0000; }", ".variable { color: #0000FF; }" })
         EXPECT_TRUE(html.contains(QLatin1StringView(rule))) << rule;
 }
 
@@ -58,20 +59,20 @@ TEST(HtmlExport, ReadsFilesByTheScriptFileRules)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     const char bytes[] = "x\r\ny\rcaf\xe9\0if\n";
-    file.write(bytes, sizeof bytes - 1);  // breaks CR LF, CR, NUL, LF; Latin-1
+    file.write(bytes, sizeof bytes - 1); // breaks CR LF, CR, NUL, LF; Latin-1
     file.close();
     const CommandResult r = exportHtmlFile(path);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.error.isEmpty());
     EXPECT_EQ(preOf(QString::fromUtf8(r.out)),
-              u"<span class=\"variable\">x</span>\n<span class=\"variable\">y</span>\ncaf\u00e9\n"
-              u"<span class=\"keyword\">if</span>"_s);
+        u"<span class=\"variable\">x</span>\n<span class=\"variable\">y</span>\ncaf\u00e9\n"
+        u"<span class=\"keyword\">if</span>"_s);
 }
 
 TEST(HtmlExport, FailsCleanlyOnAnUnreadableFile)
 {
     QTemporaryDir dir;
-    for (const QString &path : {dir.filePath(u"missing.gml"_s), dir.path()}) {
+    for (const QString &path : { dir.filePath(u"missing.gml"_s), dir.path() }) {
         const CommandResult r = exportHtmlFile(path);
         EXPECT_EQ(r.exitCode, 2) << path.toStdString();
         EXPECT_TRUE(r.out.isEmpty());
@@ -80,5 +81,5 @@ TEST(HtmlExport, FailsCleanlyOnAnUnreadableFile)
     }
 }
 
-}  // namespace
-}  // namespace zarvane
+} // namespace
+} // namespace zarvane

@@ -71,21 +71,43 @@ TEST(KeywordCatalogue, ClassifiesWordsExactly)
         const char *word;
         K kind;
     } cases[] = {
-        {"if", K::Key}, {"If", K::Identifier}, {"IF", K::Identifier},
-        {"MCI_command", K::FUNCTIONS}, {"mci_command", K::Identifier},
-        {"x", K::VARIABLES}, {"y", K::VARIABLES}, {"id", K::VARIABLES},
-        {"pi", K::CONST}, {"true", K::CONST}, {"false", K::CONST},
-        {"self", K::Key}, {"other", K::Key}, {"all", K::Key}, {"noone", K::Key},
-        {"global", K::Key}, {"vk_f12", K::CONST}, {"ev_user0", K::CONST},
-        {"log10", K::FUNCTIONS}, {"arctan2", K::FUNCTIONS}, {"log1", K::Identifier},
-        {"friction", K::VARIABLES}, {"return", K::Key},
-        {"and", K::Identifier}, {"or", K::Identifier}, {"xor", K::Identifier},
-        {"begin", K::Identifier}, {"end", K::Identifier},
-        {"instance_furthest", K::Identifier}, {"action_set_caption", K::FUNCTIONS},
-        {"action_move", K::FUNCTIONS}, {"action_draw_health", K::FUNCTIONS},
-        {"zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz", K::Identifier},
-        {"sqrt2", K::Identifier}, {"xx", K::Identifier}, {"_", K::Identifier},
-        {"x_", K::Identifier},
+        { "if", K::Key },
+        { "If", K::Identifier },
+        { "IF", K::Identifier },
+        { "MCI_command", K::FUNCTIONS },
+        { "mci_command", K::Identifier },
+        { "x", K::VARIABLES },
+        { "y", K::VARIABLES },
+        { "id", K::VARIABLES },
+        { "pi", K::CONST },
+        { "true", K::CONST },
+        { "false", K::CONST },
+        { "self", K::Key },
+        { "other", K::Key },
+        { "all", K::Key },
+        { "noone", K::Key },
+        { "global", K::Key },
+        { "vk_f12", K::CONST },
+        { "ev_user0", K::CONST },
+        { "log10", K::FUNCTIONS },
+        { "arctan2", K::FUNCTIONS },
+        { "log1", K::Identifier },
+        { "friction", K::VARIABLES },
+        { "return", K::Key },
+        { "and", K::Identifier },
+        { "or", K::Identifier },
+        { "xor", K::Identifier },
+        { "begin", K::Identifier },
+        { "end", K::Identifier },
+        { "instance_furthest", K::Identifier },
+        { "action_set_caption", K::FUNCTIONS },
+        { "action_move", K::FUNCTIONS },
+        { "action_draw_health", K::FUNCTIONS },
+        { "zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz", K::Identifier },
+        { "sqrt2", K::Identifier },
+        { "xx", K::Identifier },
+        { "_", K::Identifier },
+        { "x_", K::Identifier },
     };
     const KeywordTable table;
     for (const auto &c : cases) {
@@ -99,7 +121,7 @@ TEST(KeywordCatalogue, LookupTakesOnlyWholeWords)
 {
     // The view is not zero-terminated: "ifx" cut to "if" is the keyword.
     EXPECT_EQ(lookupKeyword(QByteArrayView("ifx", 2)), K::Key);
-    for (const char *word : {"", "if ", "x.y", "draw_text("})
+    for (const char *word : { "", "if ", "x.y", "draw_text(" })
         EXPECT_EQ(lookupKeyword(QByteArrayView(word)), K::Identifier) << word;
 }
 
@@ -113,5 +135,5 @@ TEST(KeywordCatalogue, ClassifyStopsAtTheFirstNonIdentifierByte)
     EXPECT_EQ(length, 1);
 }
 
-}  // namespace
-}  // namespace zarvane
+} // namespace
+} // namespace zarvane

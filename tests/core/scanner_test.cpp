@@ -30,7 +30,7 @@ std::vector<Token> scan(TSynGMLSyn &s, const std::string &line, R before, R *aft
     std::vector<Token> tokens;
     s.RestoreRange(int(before));
     for (s.StartLine(line.c_str(), 0); !s.AtLineEnd(); s.NextToken())
-        tokens.push_back({s.TokenText().toStdString(), s.TokenKind()});
+        tokens.push_back({ s.TokenText().toStdString(), s.TokenKind() });
     EXPECT_TRUE(s.TokenText().isEmpty());
     EXPECT_EQ(s.TokenAttribute(), nullptr);
     *after = R(s.CurrentRange());
@@ -45,51 +45,60 @@ TEST(Scanner, SplitsLinesIntoTokens)
         std::vector<Token> tokens;
         R after;
     } cases[] = {
-        {"", R::Normal, {}, R::Normal},
-        {"", R::BlockComment, {}, R::BlockComment},
-        {"/*/", R::Normal, {{"/*/", K::Comment}}, R::Normal},
-        {"/**/", R::Normal, {{"/**/", K::Comment}}, R::Normal},
-        {"a/b", R::Normal, {{"a", K::Identifier}, {"/", K::Identifier}, {"b", K::Identifier}},
-         R::Normal},
-        {"// if", R::Normal,
-         {{"/", K::Identifier}, {"/", K::Identifier}, {" ", K::Space}, {"if", K::Key}}, R::Normal},
-        {"x /* note", R::Normal, {{"x", K::VARIABLES}, {" ", K::Space}, {"/* note", K::Comment}},
-         R::BlockComment},
-        {"still */ y", R::BlockComment,
-         {{"still */", K::Comment}, {" ", K::Space}, {"y", K::VARIABLES}}, R::Normal},
-        {"no end here", R::BlockComment, {{"no end here", K::Comment}}, R::BlockComment},
-        {"\"abc", R::Normal, {{"\"abc", K::String}}, R::Normal},
-        {"\"a\"\"b\"", R::Normal, {{"\"a\"", K::String}, {"\"b\"", K::String}}, R::Normal},
-        {"'if'", R::Normal, {{"'", K::Other}, {"if", K::Key}, {"'", K::Other}}, R::Normal},
-        {"3.14", R::Normal,
-         {{"3", K::Other}, {".", K::Other}, {"1", K::Other}, {"4", K::Other}}, R::Normal},
-        {"x1", R::Normal, {{"x1", K::Identifier}}, R::Normal},
-        {"1x", R::Normal, {{"1", K::Other}, {"x", K::VARIABLES}}, R::Normal},
-        {"if \t \x01 draw_text", R::Normal,
-         {{"if", K::Key}, {" \t \x01 ", K::Space}, {"draw_text", K::FUNCTIONS}}, R::Normal},
+        { "", R::Normal, {}, R::Normal },
+        { "", R::BlockComment, {}, R::BlockComment },
+        { "/*/", R::Normal, { { "/*/", K::Comment } }, R::Normal },
+        { "/**/", R::Normal, { { "/**/", K::Comment } }, R::Normal },
+        { "a/b", R::Normal,
+            { { "a", K::Identifier }, { "/", K::Identifier }, { "b", K::Identifier } }, R::Normal },
+        { "// if", R::Normal,
+            { { "/", K::Identifier }, { "/", K::Identifier }, { " ", K::Space }, { "if", K::Key } },
+            R::Normal },
+        { "x /* note", R::Normal,
+            { { "x", K::VARIABLES }, { " ", K::Space }, { "/* note", K::Comment } },
+            R::BlockComment },
+        { "still */ y", R::BlockComment,
+            { { "still */", K::Comment }, { " ", K::Space }, { "y", K::VARIABLES } }, R::Normal },
+        { "no end here", R::BlockComment, { { "no end here", K::Comment } }, R::BlockComment },
+        { "\"abc", R::Normal, { { "\"abc", K::String } }, R::Normal },
+        { "\"a\"\"b\"", R::Normal, { { "\"a\"", K::String }, { "\"b\"", K::String } }, R::Normal },
+        { "'if'", R::Normal, { { "'", K::Other }, { "if", K::Key }, { "'", K::Other } },
+            R::Normal },
+        { "3.14", R::Normal,
+            { { "3", K::Other }, { ".", K::Other }, { "1", K::Other }, { "4", K::Other } },
+            R::Normal },
+        { "x1", R::Normal, { { "x1", K::Identifier } }, R::Normal },
+        { "1x", R::Normal, { { "1", K::Other }, { "x", K::VARIABLES } }, R::Normal },
+        { "if \t \x01 draw_text", R::Normal,
+            { { "if", K::Key }, { " \t \x01 ", K::Space }, { "draw_text", K::FUNCTIONS } },
+            R::Normal },
         // An InString left over from an earlier line is dropped at once.
-        {"x", R::InString, {{"x", K::VARIABLES}}, R::Normal},
-        {"\"/* not a comment\" c_red", R::Normal,
-         {{"\"/* not a comment\"", K::String}, {" ", K::Space}, {"c_red", K::CONST}}, R::Normal},
-        {"/* \"x\" */\"", R::Normal, {{"/* \"x\" */", K::Comment}, {"\"", K::String}}, R::Normal},
+        { "x", R::InString, { { "x", K::VARIABLES } }, R::Normal },
+        { "\"/* not a comment\" c_red", R::Normal,
+            { { "\"/* not a comment\"", K::String }, { " ", K::Space }, { "c_red", K::CONST } },
+            R::Normal },
+        { "/* \"x\" */\"", R::Normal, { { "/* \"x\" */", K::Comment }, { "\"", K::String } },
+            R::Normal },
         // Line breaks inside the text: a lone CR, LF or CR LF is one blank.
-        {"a\r\nb", R::Normal, {{"a", K::Identifier}, {"\r\n", K::Space}, {"b", K::Identifier}},
-         R::Normal},
-        {"/* a\rb */", R::Normal,
-         {{"/* a", K::Comment}, {"\r", K::Space}, {"b */", K::Comment}}, R::Normal},
-        {"\"a\nb", R::Normal, {{"\"a", K::String}, {"\n", K::Space}, {"b", K::Identifier}},
-         R::Normal},
+        { "a\r\nb", R::Normal,
+            { { "a", K::Identifier }, { "\r\n", K::Space }, { "b", K::Identifier } }, R::Normal },
+        { "/* a\rb */", R::Normal,
+            { { "/* a", K::Comment }, { "\r", K::Space }, { "b */", K::Comment } }, R::Normal },
+        { "\"a\nb", R::Normal, { { "\"a", K::String }, { "\n", K::Space }, { "b", K::Identifier } },
+            R::Normal },
         // UTF-8: one whole character per Other token; a stray continuation byte alone.
-        {"\xc3\xa9t\xe2\x82\xac\x80", R::Normal,
-         {{"\xc3\xa9", K::Other}, {"t", K::Identifier}, {"\xe2\x82\xac", K::Other},
-          {"\x80", K::Other}},
-         R::Normal},
-        {"\xe2\x82", R::Normal, {{"\xe2\x82", K::Other}}, R::Normal},
-        {"\xf0" "a", R::Normal, {{"\xf0", K::Other}, {"a", K::Identifier}}, R::Normal},
+        { "\xc3\xa9t\xe2\x82\xac\x80", R::Normal,
+            { { "\xc3\xa9", K::Other }, { "t", K::Identifier }, { "\xe2\x82\xac", K::Other },
+                { "\x80", K::Other } },
+            R::Normal },
+        { "\xe2\x82", R::Normal, { { "\xe2\x82", K::Other } }, R::Normal },
+        { "\xf0"
+          "a",
+            R::Normal, { { "\xf0", K::Other }, { "a", K::Identifier } }, R::Normal },
     };
     TSynGMLSyn scanner;
     for (const auto &c : cases) {
-        R after{};
+        R after {};
         EXPECT_EQ(scan(scanner, c.line, c.before, &after), c.tokens) << c.line;
         EXPECT_EQ(after, c.after) << c.line;
     }
@@ -111,7 +120,7 @@ TEST(Scanner, ReportsPositionsAndAttributes)
     EXPECT_EQ(s.TokenAttribute()->name, "Identifier");
     s.NextToken();
     ASSERT_TRUE(s.AtLineEnd());
-    s.NextToken();  // the line end repeats
+    s.NextToken(); // the line end repeats
     EXPECT_TRUE(s.AtLineEnd());
     EXPECT_EQ(s.TokenStart(), 1);
 }
@@ -126,8 +135,8 @@ TEST(Scanner, HasItsFixedSettings)
     const struct {
         int role;
         const char *name;
-    } roles[] = {{0, "Comment"}, {1, "Identifier"}, {2, "Reserved word"}, {3, "String"},
-                 {4, "Space"}};
+    } roles[] = { { 0, "Comment" }, { 1, "Identifier" }, { 2, "Reserved word" }, { 3, "String" },
+        { 4, "Space" } };
     for (const auto &r : roles)
         EXPECT_EQ(DefaultAttribute(r.role)->name, r.name);
     EXPECT_EQ(DefaultAttribute(5), nullptr);
@@ -148,7 +157,7 @@ TEST(Scanner, TilesArbitraryBytesAndNeverReadsPastTheLine)
         std::vector<char> line(size + 1);
         for (size_t i = 0; i < size; ++i) {
             // Lean on the bytes that start and end constructs.
-            const char special[] = {'/', '*', '"', '\r', '\n', ' ', 'a', '\xc3', '\x80'};
+            const char special[] = { '/', '*', '"', '\r', '\n', ' ', 'a', '\xc3', '\x80' };
             line[i] = random() % 3 ? char(random() % 255 + 1) : special[random() % 9];
         }
         s.RestoreRange(int(random() % 3));
@@ -165,5 +174,5 @@ TEST(Scanner, TilesArbitraryBytesAndNeverReadsPastTheLine)
     }
 }
 
-}  // namespace
-}  // namespace zarvane
+} // namespace
+} // namespace zarvane

@@ -1,0 +1,149 @@
+#include "highlighter/gui/gmllexer.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace zarvane;
+
+namespace {
+
+using Sci = QsciScintillaBase;
+
+// One letter per style: . unscanned, c Comment, n CONST, f FUNCTIONS,
+// i Identifier, k Reserved word, s Space, q String, v VARIABLES.
+constexpr char kStyleLetters[] = ".cnfiksqv";
+
+struct Editor {
+    QsciScintilla script;
+    Editor(const QString &text)
+    {
+        installGmlHighlighter(script);
+        script.setText(text);
+    }
+    long send(unsigned int m, unsigned long w = 0, long l = 0)
+    {
+        return script.SendScintilla(m, w, l);
+    }
+    // What Scintilla asks for before drawing up to `position`: styles from
+    // its styled end onward.
+    void styleTo(long position) { send(Sci::SCI_COLOURISE, send(Sci::SCI_GETENDSTYLED), position); }
+    void styleAll() { styleTo(send(Sci::SCI_GETLENGTH)); }
+    long endStyled() { return send(Sci::SCI_GETENDSTYLED); }
+    long lineStart(long line) { return send(Sci::SCI_POSITIONFROMLINE, line); }
+    void insert(long position, const char *text)
+    {
+        script.SendScintilla(Sci::SCI_INSERTTEXT, position, text);
+    }
+    std::string styles()
+    {
+        std::string letters;
+        for (long p = 0, n = send(Sci::SCI_GETLENGTH); p < n; ++p)
+            letters += kStyleLetters[send(Sci::SCI_GETSTYLEAT, p)];
+        return letters;
+    }
+};
+
+TEST(GmlLexer, DrawsEveryTokenWithItsAttribute)
+{
+    const struct {
+        const char *text;
+        const char *styles;
+    } cases[] = {
+        { "if x /* a\nb */ \"s\" draw_text(c_red);",
+            "kksvsccccs"
+            "ccccsqqqsfffffffffinnnnnii" },
+        { "\"open\n3 // y", "qqqqqsisiisv" },
+        { "/*\n\n*/", "ccsscc" },
+        { "x\xc3\xa9", "vii" },
+    };
+    for (const auto &c : cases) {
+        Editor e(QString::fromUtf8(c.text));
+        e.styleAll();
+        EXPECT_EQ(e.styles(), c.styles) << c.text;
+    }
+}
+
+TEST(GmlLexer, TakesTheEditorsFontWithTheAttributesStyles)
+{
+    QsciScintilla script;
+    QFont font(QStringLiteral("Courier New"));
+    font.setPointSize(10);
+    script.setFont(font);
+    installGmlHighlighter(script);
+    auto *lexer = qobject_cast<GmlLexer *>(script.lexer());
+    ASSERT_NE(lexer, nullptr);
+    EXPECT_EQ(lexer->objectName(), QStringLiteral("SynGMLSyn1"));
+    const int comment = GmlLexer::styleOf(GmlAttributeId::Comment);
+    const int key = GmlLexer::styleOf(GmlAttributeId::Key);
+    EXPECT_EQ(lexer->font(comment).family(), font.family());
+    EXPECT_EQ(lexer->font(comment).pointSize(), 10);
+    EXPECT_TRUE(lexer->font(comment).italic());
+    EXPECT_TRUE(lexer->font(key).bold());
+    EXPECT_EQ(lexer->color(comment), QColor(0, 128, 0));
+    EXPECT_EQ(lexer->color(GmlLexer::styleOf(GmlAttributeId::String)), QColor(255, 0, 0));
+    EXPECT_EQ(lexer->description(GmlLexer::styleOf(GmlAttributeId::Key)),
+        QStringLiteral("Reserved word"));
+}
+
+QString manyLines(int count)
+{
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += QStringLiteral("x = y; // line\n");
+    return text;
+}
+
+// Styling is lazy, and a rescan after an edit stops where the range is
+// back to what it was: the lines after it keep their styles untouched.
+TEST(GmlLexer, RestylesOnlyWhatIsAskedForAndStopsWhereNothingChanged)
+{
+    Editor e(manyLines(2000));
+    e.styleTo(e.lineStart(20));
+    EXPECT_EQ(e.endStyled(), e.lineStart(20));
+
+    e.styleAll();
+    e.insert(0, "y"); // changes no range
+    e.styleTo(e.lineStart(1));
+    EXPECT_EQ(e.endStyled(), e.send(Sci::SCI_GETLENGTH));
+
+    e.insert(0, "/*"); // every later line is now comment
+    e.styleTo(e.lineStart(10));
+    EXPECT_EQ(e.endStyled(), e.lineStart(10));
+    EXPECT_EQ(e.styles()[e.lineStart(9)], 'c');
+    EXPECT_EQ(e.styles()[e.lineStart(1500)], 'v');
+
+    e.insert(2, "*/"); // and back to code
+    e.styleTo(e.lineStart(10));
+    e.styleAll();
+    Editor fresh(e.script.text());
+    fresh.styleAll();
+    EXPECT_EQ(e.styles(), fresh.styles());
+}
+
+// Random edits with partial styling in between must end in the same styles
+// as styling the final text from scratch.
+TEST(GmlLexer, IncrementalStylingMatchesAFreshScan)
+{
+    const char *pieces[] = { "/*", "*/", "\"", "\n", "x ", "/* a\nb */", "\r\n", "if" };
+    std::mt19937 random(7);
+    Editor e(manyLines(60));
+    for (int step = 0; step < 400; ++step) {
+        const long length = e.send(Sci::SCI_GETLENGTH);
+        if (random() % 4 == 0 && length > 4) {
+            const long at = long(random() % (length - 3));
+            e.send(Sci::SCI_DELETERANGE, at, long(random() % 3 + 1));
+        } else {
+            e.insert(long(random() % (length + 1)), pieces[random() % std::size(pieces)]);
+        }
+        e.styleTo(long(random() % (e.send(Sci::SCI_GETLENGTH) + 1)));
+    }
+    e.styleAll();
+    Editor fresh(e.script.text());
+    fresh.styleAll();
+    EXPECT_EQ(e.styles(), fresh.styles());
+}
+
+} // namespace
