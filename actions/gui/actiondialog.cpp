@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace zarvane {
 
@@ -402,6 +403,18 @@ void ActionDialog::setTabOrder()
     }
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
+    m_tabChain = chain;
+}
+
+QSize ActionDialog::outerSize() const
+{
+    // Before its first showing the dialog's window frame is not known yet;
+    // the main window's frame is the best guess for the title bar and borders.
+    const QSize outer = frameGeometry().size();
+    if (outer != size() || !parentWidget())
+        return outer;
+    const QWindow *owner = parentWidget()->window()->windowHandle();
+    return owner ? size().grownBy(owner->frameMargins()) : outer;
 }
 
 FieldValues ActionDialog::currentValues() const
@@ -432,24 +445,30 @@ void ActionDialog::accept()
 
 void ActionDialog::showEvent(QShowEvent *event)
 {
-    if (!m_shownBefore) {
+    const bool firstShow = !m_shownBefore;
+    if (firstShow) {
         // Centred once on the primary screen; later openings keep the place
         // the user left the dialog at.
         m_shownBefore = true;
         adjustSize();
         if (QScreen *screen = QGuiApplication::primaryScreen()) {
-            const QSize outer = frameGeometry().size().expandedTo(size());
+            const QSize outer = outerSize();
             const QRect area = screen->geometry();
             move(area.x() + area.width() / 2 - outer.width() / 2,
                  area.y() + area.height() / 2 - outer.height() / 2);
         }
     }
     QDialog::showEvent(event);
-    if (!m_action.focusField.isEmpty()) {
-        if (QWidget *field = m_fields.value(m_action.focusField))
-            field->setFocus(Qt::ActiveWindowFocusReason);
-    } else if (m_appliesBox) {
-        findChild<QWidget *>(u"BitBtn1"_s)->setFocus(Qt::ActiveWindowFocusReason);
+    if (QWidget *field = m_fields.value(m_action.focusField)) {
+        // The focus field on every activation, its text selected so that
+        // typing replaces it.
+        field->setFocus(Qt::ActiveWindowFocusReason);
+        if (QLineEdit *edit = lineEdit(field))
+            edit->selectAll();
+    } else if (firstShow && !m_tabChain.isEmpty()) {
+        // Otherwise the first control of the tab order at first; later the
+        // focus stays where the user left it.
+        m_tabChain.first()->setFocus(Qt::ActiveWindowFocusReason);
     }
 }
 

@@ -48,6 +48,7 @@ private:
     void popupMenu(const QString &control);
     void setTabOrder();
     void updateObjectEdit();
+    QSize outerSize() const;
 
     ActionDescriptor m_action;
     ActionHost &m_host;
@@ -57,6 +58,7 @@ private:
     QRadioButton *m_object = nullptr;
     QLineEdit *m_objEdit = nullptr;
     QFrame *m_panel = nullptr;
+    QList<QWidget *> m_tabChain;              // the controls in tab order
     QHash<QString, QWidget *> m_fields;       // control name -> widget
     QHash<QString, QMenu *> m_menus;    // control name -> its pop-up menu
     QHash<QString, int> m_numbers;            // number keys set by menu items
