@@ -54,7 +54,7 @@ void selectAll(QsciScintilla *editor)
 void buildFileMenu(QMenu *menu, FileCommands &files)
 {
     addItem(menu, u"New1"_s, u"&New"_s, [&files] { files.newDocument(); })
-        ->setIcon(QIcon(u":/art/newpage.svg"_s));
+        ->setIcon(QIcon(u":/art/new.svg"_s));
     addItem(menu, u"Opengml1"_s, u"Open gml"_s, [&files] { files.open(); });
     addItem(menu, u"Save1"_s, u"&Save gml"_s, [&files] { files.save(); });
     addItem(menu, u"SaveAs1"_s, u"Save gml &As..."_s, [&files] { files.saveAs(); });

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 using namespace zarvane;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -60,8 +61,7 @@ TEST(ScriptFile, KeepsEveryByteOfTheEncodingItWasReadIn)
     };
     const Case cases[] = {
         {"UTF-8", bytes("caf\xC3\xA9\n"), TextEncoding::Utf8, QString::fromUtf8("caf\xC3\xA9")},
-        {"byte-order mark kept", bytes("\xEF\xBB\xBFx\n"), TextEncoding::Utf8,
-         QString::fromUtf8("\xEF\xBB\xBFx")},
+        {"byte-order mark kept", bytes("\xEF\xBB\xBFx\n"), TextEncoding::Utf8, u"\uFEFFx"_s},
         {"Latin-1", bytes("caf\xE9\n"), TextEncoding::Latin1, QString::fromLatin1("caf\xE9")},
         {"truncated UTF-8 sequence", bytes("a\xC3\n"), TextEncoding::Latin1,
          QString::fromLatin1("a\xC3")},
