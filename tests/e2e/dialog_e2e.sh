@@ -22,6 +22,11 @@ for offset in $(seq 0 5 45); do
   xdotool mousemove "$click_x" $((Y + offset + 16 + 32 + 6)) click 1
   dialog=$(e2e_wait_window "$title" 1 || true)
   [ -n "$dialog" ] && break
+  # Too high: the icon above opened its dialog; cancel it and step on.
+  if [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" != "Zarvane" ]; then
+    xdotool key --clearmodifiers Escape
+    sleep 0.3
+  fi
 done
 [ -n "$dialog" ] || { echo "the icon's dialog did not open" >&2; exit 1; }
 
