@@ -21,7 +21,7 @@ e2e_start_x() {
 e2e_cleanup() {
   [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null || true
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
-  [ -n "${WORK:-}" ] && rm -rf "$WORK"
+  [ -n "${WORK:-}" ] && rm -rf "$WORK" || true
 }
 
 # Starts the binary ($1 and its arguments) and waits for the window "Zarvane".
