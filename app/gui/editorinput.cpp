@@ -1,0 +1,107 @@
+#include "app/gui/editorinput.h"
+
+#include "app/gui/keybindings.h"
+#include "app/gui/trailingblanks.h"
+#include "app/gui/useredit.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+namespace zarvane {
+
+namespace {
+
+bool isTypedCharacter(const QKeyEvent &event)
+{
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = event.text();
+    return !text.isEmpty() && text.at(0).unicode() >= 32 && text.at(0).unicode() != 127;
+}
+
+}  // namespace
+
+EditorInput::EditorInput(QsciScintilla &script)
+    : QObject(&script), m_script(script), m_commands(script), m_trailing(new TrailingBlanks(script))
+{
+    m_script.installEventFilter(this);
+    m_script.viewport()->installEventFilter(this);
+}
+
+bool EditorInput::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &m_script) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return handleKey(static_cast<QKeyEvent &>(*event));
+        case QEvent::InputMethod:
+            typeAsUser(*event);
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (watched == m_script.viewport() && event->type() == QEvent::Drop && !m_redelivering) {
+        // A drop reaches the editor through the viewport's own filter, so it
+        // is delivered once more, now inside the user's edit.
+        UserEditScope user(m_script);
+        m_redelivering = true;
+        QCoreApplication::sendEvent(watched, event);
+        m_redelivering = false;
+        return true;
+    }
+    return false;
+}
+
+bool EditorInput::handleKey(QKeyEvent &event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    const bool plainTab = !(modifiers & (Qt::ControlModifier | Qt::AltModifier))
+                          && (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab);
+    if (plainTab) {
+        moveFocus(event.key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
+        return true;
+    }
+    if (const std::optional<EditorCommand> command = commandForKey(event)) {
+        {
+            UserEditScope user(m_script);
+            m_commands.run(*command);
+        }
+        m_trailing->trimLeftLines();
+        return true;
+    }
+    if (isTypedCharacter(event))
+        typeAsUser(event);
+    // Keys the table leaves out are swallowed: no default binding of the
+    // component may insert or delete anything.
+    return true;
+}
+
+void EditorInput::typeAsUser(QEvent &event)
+{
+    {
+        UserEditScope user(m_script);
+        // Straight to the editor's handler: the filters have had their turn.
+        static_cast<QObject &>(m_script).event(&event);
+    }
+    m_trailing->trimLeftLines();
+}
+
+void EditorInput::moveFocus(bool forward)
+{
+    // The next widget in the window's tab chain that takes the focus by Tab.
+    QWidget *window = m_script.window();
+    QWidget *candidate = forward ? m_script.nextInFocusChain() : m_script.previousInFocusChain();
+    while (candidate && candidate != &m_script) {
+        if (candidate->window() == window && candidate->isVisibleTo(window) && candidate->isEnabled()
+            && (candidate->focusPolicy() & Qt::TabFocus) && !candidate->focusProxy()) {
+            candidate->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+        candidate = forward ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+    }
+}
+
+}  // namespace zarvane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/gui/editorcommands.h"
+
+#include <QObject>
+
+class QKeyEvent;
+class QsciScintilla;
+
+namespace zarvane {
+
+class TrailingBlanks;
+
+// Takes every key press of the editor `script`: keys of the keystroke table
+// run their command, characters are typed, and every other key does nothing.
+// Tab and Shift+Tab move the focus instead of reaching the editor. What the
+// user types or drops counts as the user's edit for trimming.
+class EditorInput : public QObject {
+    Q_OBJECT
+public:
+    explicit EditorInput(QsciScintilla &script);
+
+    EditorCommands &commands() { return m_commands; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool handleKey(QKeyEvent &event);
+    void typeAsUser(QEvent &event);
+    void moveFocus(bool forward);
+
+    QsciScintilla &m_script;
+    EditorCommands m_commands;
+    TrailingBlanks *m_trailing;
+    bool m_redelivering = false;
+};
+
+}  // namespace zarvane

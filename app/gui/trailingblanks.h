@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+
+class QsciScintilla;
+
+namespace zarvane {
+
+// Trims the trailing blanks of the lines that the user edited, once the
+// caret has left them. Lines the user did not touch (a loaded file, text the
+// palette wrote) keep their blanks, and so does the caret's own line, so a
+// generated "else " keeps its blank while the user goes on typing.
+class TrailingBlanks : public QObject {
+    Q_OBJECT
+public:
+    explicit TrailingBlanks(QsciScintilla &script);
+
+    // Trims every edited line except the caret's.
+    void trimLeftLines();
+
+    // The hidden marker that flags a line as edited by the user; markers
+    // move with their lines as text is inserted and deleted above them.
+    static constexpr int kEditedMarker = 20;
+
+private:
+    void onModified(int position, int type, int linesAdded);
+    void markLines(int first, int last, bool edited);
+    void trimLine(int line);
+
+    QsciScintilla &m_script;
+    bool m_trimming = false;
+};
+
+}  // namespace zarvane
