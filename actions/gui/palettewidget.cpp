@@ -69,7 +69,8 @@ PaletteWidget::PaletteWidget(QWidget *parent) : QTabWidget(parent)
         }
         addTab(sheet, page.caption);
     }
-    tabBar()->setFocusPolicy(Qt::NoFocus);
+    // Tab from the editor lands on the page tabs (the icons stay unfocusable).
+    tabBar()->setFocusPolicy(Qt::TabFocus);
     setCurrentIndex(0);
 }
 
