@@ -14,8 +14,9 @@ namespace zarvane::bench {
 
 // A realistic mix: statements with keywords, built-in functions and
 // variables, user names, numbers, strings, slashes, and block comments of
-// one to five lines. Lines end with LF; the same seed gives the same text.
-inline QByteArray gmlCorpus(int lineCount)
+// one to five lines (unless left out). Lines end with LF; the same seed
+// gives the same text.
+inline QByteArray gmlCorpus(int lineCount, bool blockComments = true)
 {
     static const char *code[] = {
         "if (x > 10 && place_free(x, y + 4)) {",
@@ -41,7 +42,7 @@ inline QByteArray gmlCorpus(int lineCount)
     QByteArray text;
     int line = 0;
     while (line < lineCount) {
-        if (random() % 10 == 0) {
+        if (blockComments && random() % 10 == 0) {
             const int n = std::min(int(random() % 5) + 1, lineCount - line);
             for (int i = 0; i < n; ++i, ++line) {
                 text += i == 0 ? "/* Note on the code below" : comment[1];

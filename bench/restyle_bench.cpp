@@ -26,7 +26,9 @@ struct ShownEditor {
     {
         editor.resize(640, 480);
         installGmlHighlighter(editor);
-        const QByteArray text = bench::gmlCorpus(kLines);
+        // No "*/" anywhere: the worst case, where "/*" on line 1 turns every
+        // later line into comment.
+        const QByteArray text = bench::gmlCorpus(kLines, false);
         editor.SendScintilla(Sci::SCI_ADDTEXT, (unsigned long)text.size(), text.constData());
         editor.show();
         styleVisible();
@@ -34,6 +36,10 @@ struct ShownEditor {
     long send(unsigned int m, unsigned long w = 0, long l = 0)
     {
         return editor.SendScintilla(m, w, l);
+    }
+    double styledLines()
+    {
+        return double(send(Sci::SCI_LINEFROMPOSITION, send(Sci::SCI_GETENDSTYLED)));
     }
     // The request Scintilla makes before painting the visible lines.
     void styleVisible()
@@ -78,46 +84,23 @@ void BM_KeystrokeRestyle(benchmark::State &state)
 }
 BENCHMARK(BM_KeystrokeRestyle)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The same keystrokes with a real repaint of the editor after each.
-void BM_KeystrokeRepaint(benchmark::State &state)
-{
-    ShownEditor e;
-    for (auto _ : state) {
-        const char *keys[] = { "/", "*", "*", "/" };
-        for (int k = 0; k < 4; ++k) {
-            e.editor.SendScintilla(Sci::SCI_INSERTTEXT, k, keys[k]);
-            e.editor.viewport()->repaint();
-        }
-        state.PauseTiming();
-        // Shows that the repaint did ask for styling: the lines styled.
-        state.counters["styled_lines"]
-            = double(e.send(Sci::SCI_LINEFROMPOSITION, e.send(Sci::SCI_GETENDSTYLED)));
-        e.send(Sci::SCI_DELETERANGE, 0, 4);
-        e.editor.viewport()->repaint();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * 4);
-}
-BENCHMARK(BM_KeystrokeRepaint)->Unit(benchmark::kMicrosecond);
-
-// The worst case after "/*" on line 1: jumping to the end of the script,
-// which needs every line styled in the new range.
+// The worst case after "/*" on line 1: showing the end of the script, which
+// needs every line from the edit on styled in the new range.
 void BM_JumpToEndAfterOpeningComment(benchmark::State &state)
 {
     ShownEditor e;
     for (auto _ : state) {
         state.PauseTiming();
-        e.send(Sci::SCI_SETFIRSTVISIBLELINE, 0);
         e.type(0, "/");
         e.type(1, "*");
+        const double before = e.styledLines();
         state.ResumeTiming();
-        e.send(Sci::SCI_SETFIRSTVISIBLELINE, kLines - 40);
-        e.styleVisible();
+        e.send(Sci::SCI_COLOURISE, e.send(Sci::SCI_GETENDSTYLED), e.send(Sci::SCI_GETLENGTH));
         state.PauseTiming();
-        state.counters["styled_lines"]
-            = double(e.send(Sci::SCI_LINEFROMPOSITION, e.send(Sci::SCI_GETENDSTYLED)));
+        state.counters["styled_before"] = before;
+        state.counters["styled_after"] = e.styledLines();
         e.send(Sci::SCI_DELETERANGE, 0, 2);
-        e.styleVisible();
+        e.send(Sci::SCI_COLOURISE, e.send(Sci::SCI_GETENDSTYLED), e.send(Sci::SCI_GETLENGTH));
         state.ResumeTiming();
     }
 }
