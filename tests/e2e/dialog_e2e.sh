@@ -34,17 +34,9 @@ done
 sleep 0.3
 xdotool type --delay 30 '3'
 xdotool key --clearmodifiers Tab space Return
-for _ in $(seq 1 50); do
-  xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || break
-  sleep 0.1
-done
+e2e_wait_closed "$title"
 
 # The editor has the focus again: typing goes on there.
 xdotool type --delay 20 ';'
-text=$(e2e_editor_text)
-expected='hspeed=3+hspeed;'
-if [ "$text" != "$expected" ]; then
-  echo "editor holds '$text', expected '$expected'" >&2
-  exit 1
-fi
+e2e_expect_editor 'hspeed=3+hspeed;'
 echo "dialog e2e: ok"

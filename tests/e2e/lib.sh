@@ -49,3 +49,21 @@ e2e_editor_text() {
   sleep 0.5
   xclip -o -selection clipboard
 }
+
+# Waits until no visible window has exactly this title any more.
+e2e_wait_closed() {
+  for _ in $(seq 1 50); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+}
+
+# Fails unless the editor's text is exactly $1.
+e2e_expect_editor() {
+  local text
+  text=$(e2e_editor_text)
+  if [ "$text" != "$1" ]; then
+    echo "editor holds '$text', expected '$1'" >&2
+    exit 1
+  fi
+}

@@ -26,16 +26,9 @@ done
 [ -n "$dialog" ] || { echo "the icon's dialog did not open" >&2; exit 1; }
 
 xdotool key --clearmodifiers Return
-for _ in $(seq 1 50); do
-  xdotool search --onlyvisible --name '^Reverse horizontal direction$' >/dev/null 2>&1 || break
-  sleep 0.1
-done
+e2e_wait_closed "Reverse horizontal direction"
 
 # Typing goes on in the editor without a click.
 xdotool type --delay 20 ';'
-text=$(e2e_editor_text)
-if [ "$text" != "hspeed*=-1;" ]; then
-  echo "editor holds '$text', expected 'hspeed*=-1;'" >&2
-  exit 1
-fi
+e2e_expect_editor 'hspeed*=-1;'
 echo "palette e2e: ok"
