@@ -1,6 +1,6 @@
 #pragma once
 
-#include "actions/core/fontspec.h"
+#include "actions/core/fontchoice.h"
 
 #include <QDialog>
 #include <optional>

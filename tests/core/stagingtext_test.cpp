@@ -1,4 +1,4 @@
-#include "actions/core/fontspec.h"
+#include "actions/core/fontchoice.h"
 #include "actions/core/stagingtext.h"
 
 #include <QStringList>
