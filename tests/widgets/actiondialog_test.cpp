@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "support/children.h"
+
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
@@ -24,14 +26,6 @@ using namespace zarvane;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-template <typename T>
-T *child(QWidget &dialog, const QString &name)
-{
-    T *widget = dialog.findChild<T *>(name);
-    EXPECT_NE(widget, nullptr) << name.toStdString();
-    return widget;
-}
 
 QLineEdit *field(QWidget &dialog, const QString &name)
 {

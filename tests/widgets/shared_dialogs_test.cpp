@@ -19,20 +19,14 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "support/children.h"
+
 #include <gtest/gtest.h>
 
 using namespace zarvane;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-template <typename T>
-T *child(QWidget &parent, const QString &name)
-{
-    T *found = parent.findChild<T *>(name);
-    EXPECT_NE(found, nullptr) << name.toStdString();
-    return found;
-}
 
 // Opens an action dialog modally and lets `drive` work it; a dialog that
 // `drive` leaves open is cancelled.
