@@ -16,6 +16,13 @@ inline ActionDescriptor derive(ActionDescriptor base, const QString &name, const
     return base;
 }
 
+// The same, keeping the base's activation value.
+inline ActionDescriptor derive(const ActionDescriptor &base, const QString &name,
+                               const QString &icon, const QString &caption)
+{
+    return derive(base, name, icon, caption, base.variableName);
+}
+
 // Reorders a descriptor's controls; the named ones come first, in the given
 // order, the rest keep their order behind them.
 inline void moveToFront(ActionDescriptor &d, const QStringList &names)

@@ -1,5 +1,6 @@
 #include "actions/core/controls.h"
 #include "actions/core/gmlrules.h"
+#include "actions/dialogs/dialogkit.h"
 #include "actions/dialogs/families.h"
 
 namespace zarvane {
@@ -81,12 +82,8 @@ ActionDescriptor hSpeedForm()
 ActionDescriptor speedVariant(const QString &name, const QString &icon, const QString &caption,
                               const QString &label, const QString &variable)
 {
-    ActionDescriptor d = hSpeedForm();
-    d.name = name;
-    d.icon = icon;
-    d.caption = caption;
+    ActionDescriptor d = derive(hSpeedForm(), name, icon, caption, variable);
     d.control(u"eSpeed"_s)->label = label;
-    d.variableName = variable;
     return d;
 }
 

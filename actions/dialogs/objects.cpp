@@ -1,6 +1,7 @@
 #include "actions/core/controls.h"
 #include "actions/core/gmlrules.h"
 #include "actions/core/stagingtext.h"
+#include "actions/dialogs/dialogkit.h"
 #include "actions/dialogs/families.h"
 
 namespace zarvane {
@@ -209,20 +210,15 @@ ActionDescriptor goPrevRoomForm()
 ActionDescriptor derivedRoomForm(const QString &name, const QString &icon, const QString &caption,
                                  const QString &statement)
 {
-    ActionDescriptor d = goPrevRoomForm();
-    d.name = name;
-    d.icon = icon;
-    d.caption = caption;
+    ActionDescriptor d = derive(goPrevRoomForm(), name, icon, caption);
     d.generate = roomGenerator([statement](const FieldValues &) { return statement; });
     return d;
 }
 
 ActionDescriptor goDiffRoomForm()
 {
-    ActionDescriptor d = goPrevRoomForm();
-    d.name = u"GoDiffRoomForm"_s;
-    d.icon = u"Image38"_s;
-    d.caption = u"Go to a different room"_s;
+    ActionDescriptor d =
+        derive(goPrevRoomForm(), u"GoDiffRoomForm"_s, u"Image38"_s, u"Go to a different room"_s);
     d.controls.prepend(withFont(edit(u"eRoom"_s, u"new room:"_s), EditFont::CourierNew11px));
     d.generate = roomGenerator(
         [](const FieldValues &v) { return u"room_goto("_s + v.text(u"eRoom"_s) + u')'; });

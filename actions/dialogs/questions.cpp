@@ -1,5 +1,6 @@
 #include "actions/core/controls.h"
 #include "actions/core/gmlrules.h"
+#include "actions/dialogs/dialogkit.h"
 #include "actions/dialogs/families.h"
 
 namespace zarvane {
@@ -50,10 +51,8 @@ ActionDescriptor qColFreeForm()
 
 ActionDescriptor qColAtForm()
 {
-    ActionDescriptor d = qColFreeForm();
-    d.name = u"QColAtForm"_s;
-    d.icon = u"Image45"_s;
-    d.caption = u"If there is a collision at a position"_s;
+    ActionDescriptor d = derive(qColFreeForm(), u"QColAtForm"_s, u"Image45"_s,
+                                u"If there is a collision at a position"_s);
     d.generate = collisionGenerator(false);
     return d;
 }
@@ -126,10 +125,7 @@ ActionDescriptor qDiceForm()
 ActionDescriptor derivedDiceForm(const QString &name, const QString &icon, const QString &caption,
                                  const QString &label, const QString &defaultText)
 {
-    ActionDescriptor d = qDiceForm();
-    d.name = name;
-    d.icon = icon;
-    d.caption = caption;
+    ActionDescriptor d = derive(qDiceForm(), name, icon, caption);
     ControlSpec *field = d.control(u"edit"_s);
     field->label = label;
     field->defaultText = defaultText;
