@@ -30,7 +30,7 @@ QStringList argumentsOf(int argc, char **argv)
     return args;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -43,7 +43,7 @@ int main(int argc, char **argv)
             return finish(zarvane::runAction(args.mid(1)));
         if (option == u"--export-html") {
             if (args.size() != 2)
-                return finish({2, {}, QStringLiteral("--export-html takes one FILE")});
+                return finish({ 2, {}, QStringLiteral("--export-html takes one FILE") });
             return finish(zarvane::exportHtmlFile(args.at(1)));
         }
     }

@@ -7,8 +7,8 @@ namespace {
 // Filtering runs on every key typed while the list is open.
 void BM_MatchingRows(benchmark::State &state)
 {
-    const QString words[] = {QString(), QStringLiteral("str"), QStringLiteral("draw_sp"),
-                             QStringLiteral("x")};
+    const QString words[]
+        = { QString(), QStringLiteral("str"), QStringLiteral("draw_sp"), QStringLiteral("x") };
     for (auto _ : state) {
         for (const QString &word : words)
             benchmark::DoNotOptimize(zarvane::matchingRows(word));
@@ -16,6 +16,6 @@ void BM_MatchingRows(benchmark::State &state)
 }
 BENCHMARK(BM_MatchingRows);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -64,7 +64,7 @@ void BM_BareScintillaWindow(benchmark::State &state)
 }
 BENCHMARK(BM_BareScintillaWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {

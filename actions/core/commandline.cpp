@@ -10,17 +10,18 @@ namespace {
 
 CommandResult failure(const QString &message)
 {
-    return CommandResult{2, {}, message};
+    return CommandResult { 2, {}, message };
 }
 
-}  // namespace
+} // namespace
 
 CommandResult listActions()
 {
     CommandResult result;
     for (const PaletteIcon &icon : paletteIcons()) {
-        const QString dialog = icon.action == PaletteAction::Dialog ? icon.target : QStringLiteral("-");
-        const QStringList fields{icon.name, icon.page, icon.group, icon.hint, dialog};
+        const QString dialog
+            = icon.action == PaletteAction::Dialog ? icon.target : QStringLiteral("-");
+        const QStringList fields { icon.name, icon.page, icon.group, icon.hint, dialog };
         result.out += fields.join(u'\t').toUtf8() + '\n';
     }
     return result;
@@ -39,8 +40,9 @@ CommandResult runAction(const QStringList &arguments)
         case PaletteAction::FixedText:
         case PaletteAction::Message:
             if (!assignments.isEmpty())
-                return failure(QStringLiteral("%1 (\"%2\") has no controls").arg(icon->name, icon->hint));
-            return CommandResult{0, icon->target.toUtf8(), {}};
+                return failure(
+                    QStringLiteral("%1 (\"%2\") has no controls").arg(icon->name, icon->hint));
+            return CommandResult { 0, icon->target.toUtf8(), {} };
         case PaletteAction::Dialog:
         case PaletteAction::Font:
             name = icon->target;
@@ -62,7 +64,7 @@ CommandResult runAction(const QStringList &arguments)
             return failure(error);
     }
     const std::optional<QString> text = state.accept();
-    return CommandResult{0, text ? text->toUtf8() : QByteArray(), {}};
+    return CommandResult { 0, text ? text->toUtf8() : QByteArray(), {} };
 }
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -8,8 +8,8 @@ namespace zarvane {
 
 struct CommandResult {
     int exitCode = 0;
-    QByteArray out;  // standard output, exactly as written
-    QString error;   // one line for standard error, empty when none
+    QByteArray out; // standard output, exactly as written
+    QString error; // one line for standard error, empty when none
 };
 
 // --list-actions: one line per palette icon: icon, page, group, hint and
@@ -20,4 +20,4 @@ CommandResult listActions();
 // a fresh start with those controls set and OK pressed.
 CommandResult runAction(const QStringList &arguments);
 
-}  // namespace zarvane
+} // namespace zarvane

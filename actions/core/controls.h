@@ -10,12 +10,12 @@ namespace zarvane {
 
 inline MenuItem item(const QString &name, const QString &caption)
 {
-    return MenuItem{name, caption, caption, -1};
+    return MenuItem { name, caption, caption, -1 };
 }
 
 inline MenuItem item(const QString &name, const QString &caption, const QString &writes)
 {
-    return MenuItem{name, caption, writes, -1};
+    return MenuItem { name, caption, writes, -1 };
 }
 
 inline ControlSpec edit(const QString &name, const QString &label, const QString &defaultText = {})
@@ -30,8 +30,7 @@ inline ControlSpec edit(const QString &name, const QString &label, const QString
 
 // A read-only field that only its pop-up menu changes.
 inline ControlSpec choice(const QString &name, const QString &label, const QString &defaultText,
-                          const QString &button, const QString &menuName,
-                          std::initializer_list<MenuItem> items)
+    const QString &button, const QString &menuName, std::initializer_list<MenuItem> items)
 {
     ControlSpec spec = edit(name, label, defaultText);
     spec.kind = ControlKind::ChoiceEdit;
@@ -42,9 +41,9 @@ inline ControlSpec choice(const QString &name, const QString &label, const QStri
 }
 
 // An edit that accepts typing and also offers a pop-up menu.
-inline ControlSpec typedChoice(const QString &name, const QString &label, const QString &defaultText,
-                               const QString &button, const QString &menuName,
-                               std::initializer_list<MenuItem> items)
+inline ControlSpec typedChoice(const QString &name, const QString &label,
+    const QString &defaultText, const QString &button, const QString &menuName,
+    std::initializer_list<MenuItem> items)
 {
     ControlSpec spec = choice(name, label, defaultText, button, menuName, items);
     spec.kind = ControlKind::Edit;
@@ -70,8 +69,8 @@ inline ControlSpec notBox()
     return check(QStringLiteral("_not"), QStringLiteral("NOT"));
 }
 
-inline ControlSpec colorEdit(const QString &name, const QString &label, Rgb initial,
-                             const QString &button)
+inline ControlSpec colorEdit(
+    const QString &name, const QString &label, Rgb initial, const QString &button)
 {
     ControlSpec spec = edit(name, label);
     spec.kind = ControlKind::ColorEdit;
@@ -86,4 +85,4 @@ inline ControlSpec withFont(ControlSpec spec, EditFont font)
     return spec;
 }
 
-}  // namespace zarvane
+} // namespace zarvane

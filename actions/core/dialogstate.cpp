@@ -17,9 +17,9 @@ bool hasAppliesTo(const ActionDescriptor &action)
 QStringList radioGroupOf(const ActionDescriptor &action, const QString &name)
 {
     if (hasAppliesTo(action) && (name == kSelf || name == kOther || name == kObject))
-        return {kSelf, kOther, kObject};
+        return { kSelf, kOther, kObject };
     if (action.modeBox && (name == action.modeBox->firstName || name == action.modeBox->secondName))
-        return {action.modeBox->firstName, action.modeBox->secondName};
+        return { action.modeBox->firstName, action.modeBox->secondName };
     return {};
 }
 
@@ -31,7 +31,7 @@ QString choiceList(const ControlSpec &spec)
     return captions.join(QStringLiteral(", "));
 }
 
-}  // namespace
+} // namespace
 
 FieldValues firstUseValues(const ActionDescriptor &action)
 {
@@ -84,7 +84,8 @@ std::optional<QString> acceptAction(const ActionDescriptor &action, FieldValues 
 }
 
 DialogState::DialogState(const ActionDescriptor &action)
-    : m_action(&action), m_values(firstUseValues(action))
+    : m_action(&action)
+    , m_values(firstUseValues(action))
 {
 }
 
@@ -176,4 +177,4 @@ ControlSpec *ActionDescriptor::control(const QString &controlName)
     return nullptr;
 }
 
-}  // namespace zarvane
+} // namespace zarvane

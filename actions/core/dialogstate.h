@@ -31,4 +31,4 @@ private:
     FieldValues m_values;
 };
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -21,4 +21,4 @@ void FieldValues::readAppliesTo()
     }
 }
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -45,4 +45,4 @@ private:
     QString m_withPrefix;
 };
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -66,4 +66,4 @@ QString fontStyleWord(const FontSpec &font)
     return word;
 }
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -44,4 +44,4 @@ std::optional<FontSpec> parseFontSpec(const QString &text, const FontSpec &base 
 // then "+fs_underline" and "+fs_strikeout" as they apply.
 QString fontStyleWord(const FontSpec &font);
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -17,7 +17,7 @@ QString relativeSuffix(bool relative, const QString &variable)
 }
 
 QString relativeField(const FieldValues &values, const QString &control, const QString &variable,
-                      const QString &relativeBox)
+    const QString &relativeBox)
 {
     const QString text = values.text(control);
     return relativePrefix(values.isOn(relativeBox), variable, text) + text;
@@ -34,8 +34,8 @@ QString comparisonFor(const QString &operation)
     return {};
 }
 
-QString withBlock(const FieldValues &values, const QString &open, const QString &close,
-                  const QStringList &lines)
+QString withBlock(
+    const FieldValues &values, const QString &open, const QString &close, const QStringList &lines)
 {
     const bool braced = !values.isSelf();
     StagingText text(values.withPrefix());
@@ -48,4 +48,4 @@ QString withBlock(const FieldValues &values, const QString &open, const QString 
     return text.text();
 }
 
-}  // namespace zarvane
+} // namespace zarvane

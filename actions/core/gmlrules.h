@@ -19,7 +19,7 @@ QString relativeSuffix(bool relative, const QString &variable);
 // The text of `control` with its relative prefix for `variable` before it,
 // the check box `relativeBox` deciding whether the prefix is written.
 QString relativeField(const FieldValues &values, const QString &control, const QString &variable,
-                      const QString &relativeBox = QStringLiteral("Relative"));
+    const QString &relativeBox = QStringLiteral("Relative"));
 
 // "=" for "equal to", "<" for "smaller than", ">" for "larger than"; empty for
 // any other text. The comparison is exact, letter case included.
@@ -36,7 +36,7 @@ inline QString truthPiece(bool notChecked)
 // lines stand alone and each ends with a line break; otherwise `open` and
 // `close` (the braces as the action writes them) wrap the lines and the text
 // ends without a line break.
-QString withBlock(const FieldValues &values, const QString &open, const QString &close,
-                  const QStringList &lines);
+QString withBlock(
+    const FieldValues &values, const QString &open, const QString &close, const QStringList &lines);
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -8,9 +8,9 @@ const QList<ActionDescriptor> &actionDescriptors()
 {
     static const QList<ActionDescriptor> all = [] {
         QList<ActionDescriptor> list;
-        for (auto family : {codeActions, moveActions, jumpReactActions, objectActions,
-                            timingActions, questionActions, drawingActions, scoreActions,
-                            healthActions, fontAction})
+        for (auto family :
+            { codeActions, moveActions, jumpReactActions, objectActions, timingActions,
+                questionActions, drawingActions, scoreActions, healthActions, fontAction })
             list += family();
         return list;
     }();
@@ -25,4 +25,4 @@ const ActionDescriptor *findAction(const QString &name)
     return nullptr;
 }
 
-}  // namespace zarvane
+} // namespace zarvane

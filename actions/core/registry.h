@@ -10,4 +10,4 @@ namespace zarvane {
 const QList<ActionDescriptor> &actionDescriptors();
 const ActionDescriptor *findAction(const QString &name);
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -13,4 +13,4 @@ void StagingText::appendLine(const QString &line)
     }
 }
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -14,7 +14,10 @@ public:
     static constexpr QStringView LineBreak = u"\r\n";
 
     StagingText() = default;
-    explicit StagingText(const QString &start) : m_text(start) {}
+    explicit StagingText(const QString &start)
+        : m_text(start)
+    {
+    }
 
     void set(const QString &text) { m_text = text; }
     void appendLine(const QString &line);
@@ -27,4 +30,4 @@ private:
     QString m_text;
 };
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -16,7 +16,7 @@ ActionDescriptor scriptForm()
     d.name = u"ScriptForm"_s;
     d.icon = u"Image1"_s;
     d.caption = u"Execute script"_s;
-    d.designSize = {302, 447};
+    d.designSize = { 302, 447 };
     d.controls << edit(u"script_name"_s, u"script:"_s);
     for (int i = 0; i < 10; ++i)
         d.controls << edit(u"arg%1"_s.arg(i), u"argument%1:"_s.arg(i));
@@ -82,8 +82,8 @@ ActionDescriptor ifVarValueFormWithText()
     d.generate = [](const FieldValues &v) -> std::optional<QString> {
         // Without NOT there are two blanks between "if" and "(".
         return v.withPrefix() + u"if "_s + (v.isOn(u"_not"_s) ? u"not"_s : QString()) + u" ("_s
-            + v.text(u"eVariable"_s) + comparisonFor(v.text(u"eOperation"_s))
-            + v.text(u"eValue"_s) + u") "_s;
+            + v.text(u"eVariable"_s) + comparisonFor(v.text(u"eOperation"_s)) + v.text(u"eValue"_s)
+            + u") "_s;
     };
     return d;
 }
@@ -103,7 +103,7 @@ ActionDescriptor commentForm()
     return d;
 }
 
-}  // namespace
+} // namespace
 
 ActionDescriptor ifVarValueForm()
 {
@@ -114,10 +114,10 @@ ActionDescriptor ifVarValueForm()
     d.editFont = EditFont::Arial11px;
     d.controls << edit(u"eVariable"_s, u"variable:"_s) << edit(u"eValue"_s, u"value:"_s, u"0"_s)
                << choice(u"eOperation"_s, u"operation:"_s, u"equal to"_s, u"button"_s,
-                         u"PopupMenu"_s,
-                         {item(u"equalto1"_s, u"equal to"_s),
+                      u"PopupMenu"_s,
+                      { item(u"equalto1"_s, u"equal to"_s),
                           item(u"smallerthan1"_s, u"smaller than"_s),
-                          item(u"largerthan1"_s, u"larger than"_s)})
+                          item(u"largerthan1"_s, u"larger than"_s) })
                << notBox();
     return d;
 }
@@ -136,8 +136,8 @@ ActionDescriptor drawVariableForm()
 
 QList<ActionDescriptor> codeActions()
 {
-    return {commentForm(), variableForm(), scriptForm(), ifVarValueFormWithText(),
-            drawVariableFormWithText()};
+    return { commentForm(), variableForm(), scriptForm(), ifVarValueFormWithText(),
+        drawVariableFormWithText() };
 }
 
-}  // namespace zarvane
+} // namespace zarvane

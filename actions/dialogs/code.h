@@ -9,4 +9,4 @@ namespace zarvane {
 ActionDescriptor ifVarValueForm();
 ActionDescriptor drawVariableForm();
 
-}  // namespace zarvane
+} // namespace zarvane

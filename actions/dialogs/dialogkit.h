@@ -7,7 +7,7 @@ namespace zarvane {
 // A dialog class derived from another that keeps the controls and OK step
 // and brings its own instance name, icon, caption and activation value.
 inline ActionDescriptor derive(ActionDescriptor base, const QString &name, const QString &icon,
-                               const QString &caption, const QString &variableName)
+    const QString &caption, const QString &variableName)
 {
     base.name = name;
     base.icon = icon;
@@ -17,8 +17,8 @@ inline ActionDescriptor derive(ActionDescriptor base, const QString &name, const
 }
 
 // The same, keeping the base's activation value.
-inline ActionDescriptor derive(const ActionDescriptor &base, const QString &name,
-                               const QString &icon, const QString &caption)
+inline ActionDescriptor derive(
+    const ActionDescriptor &base, const QString &name, const QString &icon, const QString &caption)
 {
     return derive(base, name, icon, caption, base.variableName);
 }
@@ -37,4 +37,4 @@ inline void moveToFront(ActionDescriptor &d, const QStringList &names)
     d.controls = front;
 }
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -38,12 +38,12 @@ ActionDescriptor drawBackForm()
     d.controls << edit(u"eBack"_s, u"background:"_s, u"no background"_s)
                << edit(u"eX"_s, u"x:"_s, u"0"_s) << edit(u"eY"_s, u"y:"_s, u"0"_s)
                << choice(u"eTiled"_s, u"tiled:"_s, u"false"_s, u"button"_s, u"PopupMenu"_s,
-                         {item(u"false1"_s, u"false"_s), item(u"true1"_s, u"true"_s)})
+                      { item(u"false1"_s, u"false"_s), item(u"true1"_s, u"true"_s) })
                << relativeBox();
-    d.tabOrder = {u"Relative"_s, u"eBack"_s, u"eX"_s, u"eY"_s, u"eTiled"_s};
+    d.tabOrder = { u"Relative"_s, u"eBack"_s, u"eX"_s, u"eY"_s, u"eTiled"_s };
     d.generate = [](const FieldValues &v) -> std::optional<QString> {
-        const QString call = v.text(u"eTiled"_s) == u"false" ? u"draw_background("_s
-                                                              : u"draw_background_tiled("_s;
+        const QString call
+            = v.text(u"eTiled"_s) == u"false" ? u"draw_background("_s : u"draw_background_tiled("_s;
         return call + v.text(u"eBack"_s) + u',' + relativeField(v, u"eX"_s, u"x"_s) + u','
             + relativeField(v, u"eY"_s, u"y"_s) + u')';
     };
@@ -65,8 +65,8 @@ ActionDescriptor drawLineForm()
     d.focusField = u"eX1"_s;
     d.generate = [](const FieldValues &v) -> std::optional<QString> {
         return v.withPrefix() + v.variableName() + relativeField(v, u"eX1"_s, u"x"_s) + u','
-            + relativeField(v, u"eY1"_s, u"y"_s) + u',' + relativeField(v, u"eX2"_s, u"x"_s)
-            + u',' + relativeField(v, u"eY2"_s, u"y"_s) + u')';
+            + relativeField(v, u"eY1"_s, u"y"_s) + u',' + relativeField(v, u"eX2"_s, u"x"_s) + u','
+            + relativeField(v, u"eY2"_s, u"y"_s) + u')';
     };
     return d;
 }
@@ -79,7 +79,7 @@ ActionDescriptor drawTextForm()
     d.caption = u"Draw a text"_s;
     d.controls << edit(u"eText"_s, u"text:"_s) << edit(u"eX"_s, u"x:"_s, u"0"_s)
                << edit(u"eY"_s, u"y:"_s, u"0"_s) << relativeBox();
-    d.tabOrder = {u"eText"_s, u"eX"_s, u"Relative"_s, u"eY"_s};
+    d.tabOrder = { u"eText"_s, u"eX"_s, u"Relative"_s, u"eY"_s };
     d.focusField = u"eText"_s;
     d.generate = [](const FieldValues &v) -> std::optional<QString> {
         return v.withPrefix() + u"draw_text("_s + relativeField(v, u"eX"_s, u"x"_s) + u','
@@ -113,10 +113,9 @@ ActionDescriptor fullscreenForm()
     d.icon = u"Image44"_s;
     d.caption = u"Switch fullscreen mode"_s;
     d.appliesTo = AppliesToMode::Hidden;
-    d.controls << typedChoice(u"eChange"_s, u"action:"_s, u"switch"_s, u"button"_s,
-                              u"PopupMenu"_s,
-                              {item(u"switch1"_s, u"switch"_s), item(u"window1"_s, u"window"_s),
-                               item(u"fullscreen1"_s, u"fullscreen"_s)});
+    d.controls << typedChoice(u"eChange"_s, u"action:"_s, u"switch"_s, u"button"_s, u"PopupMenu"_s,
+        { item(u"switch1"_s, u"switch"_s), item(u"window1"_s, u"window"_s),
+            item(u"fullscreen1"_s, u"fullscreen"_s) });
     d.generate = [](const FieldValues &v) -> std::optional<QString> {
         // Compared exactly, letter case included. Any other typed text
         // inserts nothing rather than repeating an earlier action's text.
@@ -132,21 +131,15 @@ ActionDescriptor fullscreenForm()
     return d;
 }
 
-}  // namespace
+} // namespace
 
 QList<ActionDescriptor> drawingActions()
 {
     const ActionDescriptor line = drawLineForm();
-    return {drawSpriteForm(),
-            drawBackForm(),
-            line,
-            derive(line, u"DrawRectForm"_s, u"Image64"_s, u"Draw a rectangle"_s,
-                   u"draw_rectangle("_s),
-            derive(line, u"DrawEllipseForm"_s, u"Image65"_s, u"Draw an ellipse"_s,
-                   u"draw_ellipse("_s),
-            drawTextForm(),
-            setColorsForm(),
-            fullscreenForm()};
+    return { drawSpriteForm(), drawBackForm(), line,
+        derive(line, u"DrawRectForm"_s, u"Image64"_s, u"Draw a rectangle"_s, u"draw_rectangle("_s),
+        derive(line, u"DrawEllipseForm"_s, u"Image65"_s, u"Draw an ellipse"_s, u"draw_ellipse("_s),
+        drawTextForm(), setColorsForm(), fullscreenForm() };
 }
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -30,7 +30,7 @@ QList<ActionDescriptor> fontAction()
         text.appendLine(u"font_name=\""_s + f.family + u'"');
         return text.text();
     };
-    return {d};
+    return { d };
 }
 
-}  // namespace zarvane
+} // namespace zarvane

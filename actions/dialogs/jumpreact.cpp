@@ -36,13 +36,12 @@ QString againstSolid(const FieldValues &v)
 ActionDescriptor jumpPosForm()
 {
     ActionDescriptor d = dialog(u"JumpPosForm"_s, u"Image14"_s, u"Jump to a given position"_s);
-    d.controls << edit(u"eX"_s, u"x:"_s, u"0"_s) << edit(u"eY"_s, u"y:"_s, u"0"_s)
-               << relativeBox();
+    d.controls << edit(u"eX"_s, u"x:"_s, u"0"_s) << edit(u"eY"_s, u"y:"_s, u"0"_s) << relativeBox();
     d.focusField = u"eX"_s;
     d.generate = [](const FieldValues &v) -> std::optional<QString> {
         return withBlock(v, u" {"_s, u" }"_s,
-                         {u"x="_s + relativeField(v, u"eX"_s, u"x"_s),
-                          u"y="_s + relativeField(v, u"eY"_s, u"y"_s)});
+            { u"x="_s + relativeField(v, u"eX"_s, u"x"_s),
+                u"y="_s + relativeField(v, u"eY"_s, u"y"_s) });
     };
     return d;
 }
@@ -51,7 +50,7 @@ ActionDescriptor jumpStartForm()
 {
     ActionDescriptor d = dialog(u"JumpStartForm"_s, u"Image15"_s, u"Jump to the start position"_s);
     d.generate = [](const FieldValues &v) -> std::optional<QString> {
-        return withBlock(v, u" {"_s, u" }"_s, {u"x=xstart;"_s, u"y=ystart;"_s});
+        return withBlock(v, u" {"_s, u" }"_s, { u"x=xstart;"_s, u"y=ystart;"_s });
     };
     return d;
 }
@@ -59,7 +58,7 @@ ActionDescriptor jumpStartForm()
 // "Jump to a random position" and "Snap to a grid": the same two fields
 // with other defaults and another call.
 ActionDescriptor snapForm(const QString &name, const QString &icon, const QString &caption,
-                          const QString &defaultSnap, const QString &call)
+    const QString &defaultSnap, const QString &call)
 {
     ActionDescriptor d = dialog(name, icon, caption);
     d.controls << edit(u"eX"_s, u"snap hor:"_s, defaultSnap)
@@ -71,8 +70,8 @@ ActionDescriptor snapForm(const QString &name, const QString &icon, const QStrin
     return d;
 }
 
-ActionDescriptor reverseForm(const QString &name, const QString &icon, const QString &caption,
-                             const QString &statement)
+ActionDescriptor reverseForm(
+    const QString &name, const QString &icon, const QString &caption, const QString &statement)
 {
     ActionDescriptor d = dialog(name, icon, caption);
     d.generate = [statement](const FieldValues &v) -> std::optional<QString> {
@@ -84,9 +83,10 @@ ActionDescriptor reverseForm(const QString &name, const QString &icon, const QSt
 ActionDescriptor moveContactForm()
 {
     ActionDescriptor d = dialog(u"MoveContactForm"_s, u"Image83"_s, u"Move to contact position"_s);
-    d.controls << edit(u"eDir"_s, u"direction:"_s, u"0"_s) << edit(u"eMax"_s, u"maximum:"_s, u"-1"_s)
+    d.controls << edit(u"eDir"_s, u"direction:"_s, u"0"_s)
+               << edit(u"eMax"_s, u"maximum:"_s, u"-1"_s)
                << choice(u"eAgainst"_s, u"against:"_s, u"solid objects"_s, u"button"_s,
-                         u"PopupMenu"_s, {solidObjects(), allObjects()});
+                      u"PopupMenu"_s, { solidObjects(), allObjects() });
     d.generate = [](const FieldValues &v) -> std::optional<QString> {
         return v.withPrefix() + u"move_contact_"_s + againstSolid(v) + v.text(u"eDir"_s) + u','
             + v.text(u"eMax"_s) + u");"_s;
@@ -98,11 +98,10 @@ ActionDescriptor bounceForm()
 {
     ActionDescriptor d = dialog(u"BounceForm"_s, u"Image19"_s, u"Bounce against objects"_s);
     d.controls << typedChoice(u"ePrecise"_s, u"precise:"_s, u"not precisely"_s, u"SpeedButton1"_s,
-                              u"PopupMenu1"_s,
-                              {item(u"notprecisely1"_s, u"not precisely"_s),
-                               item(u"precisely1"_s, u"precisely"_s)})
+        u"PopupMenu1"_s,
+        { item(u"notprecisely1"_s, u"not precisely"_s), item(u"precisely1"_s, u"precisely"_s) })
                << typedChoice(u"eAgainst"_s, u"against:"_s, u"solid objects"_s, u"button"_s,
-                              u"PopupMenu2"_s, {solidObjects(), allObjects()});
+                      u"PopupMenu2"_s, { solidObjects(), allObjects() });
     d.generate = [](const FieldValues &v) -> std::optional<QString> {
         const bool precise = v.text(u"ePrecise"_s) == u"precisely";
         return v.withPrefix() + u"move_bounce_"_s + againstSolid(v)
@@ -111,22 +110,19 @@ ActionDescriptor bounceForm()
     return d;
 }
 
-}  // namespace
+} // namespace
 
 QList<ActionDescriptor> jumpReactActions()
 {
-    return {jumpPosForm(),
-            jumpStartForm(),
-            snapForm(u"JumpRandomForm"_s, u"Image16"_s, u"Jump to a random position"_s, u"0"_s,
-                     u"move_random"_s),
-            snapForm(u"SnapGridForm"_s, u"Image20"_s, u"Snap to a grid"_s, u"16"_s,
-                     u"move_snap"_s),
-            reverseForm(u"RevHorForm"_s, u"Image17"_s, u"Reverse horizontal direction"_s,
-                        u"hspeed*=-1"_s),
-            reverseForm(u"RevVertForm"_s, u"Image18"_s, u"Reverse vertical direction"_s,
-                        u"vspeed*=-1"_s),
-            moveContactForm(),
-            bounceForm()};
+    return { jumpPosForm(), jumpStartForm(),
+        snapForm(u"JumpRandomForm"_s, u"Image16"_s, u"Jump to a random position"_s, u"0"_s,
+            u"move_random"_s),
+        snapForm(u"SnapGridForm"_s, u"Image20"_s, u"Snap to a grid"_s, u"16"_s, u"move_snap"_s),
+        reverseForm(
+            u"RevHorForm"_s, u"Image17"_s, u"Reverse horizontal direction"_s, u"hspeed*=-1"_s),
+        reverseForm(
+            u"RevVertForm"_s, u"Image18"_s, u"Reverse vertical direction"_s, u"vspeed*=-1"_s),
+        moveContactForm(), bounceForm() };
 }
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -23,7 +23,7 @@ ActionDescriptor moveDialog(const QString &name, const QString &icon, const QStr
 ActionDescriptor moveForm()
 {
     ActionDescriptor d = moveDialog(u"MoveForm"_s, u"Image6"_s, u"Start moving in a direction"_s);
-    d.designSize = {302, 321};
+    d.designSize = { 302, 321 };
     ControlSpec directions;
     directions.name = u"StaticText1"_s;
     directions.kind = ControlKind::StaticText;
@@ -51,8 +51,8 @@ ActionDescriptor moveForm()
 
 ActionDescriptor dirSpeedForm()
 {
-    ActionDescriptor d = moveDialog(u"DirSpeedForm"_s, u"Image7"_s,
-                                    u"Set direction and speed of motion"_s);
+    ActionDescriptor d
+        = moveDialog(u"DirSpeedForm"_s, u"Image7"_s, u"Set direction and speed of motion"_s);
     d.controls << edit(u"eDir"_s, u"direction:"_s, u"0"_s) << edit(u"eSpeed"_s, u"speed:"_s, u"0"_s)
                << relativeBox();
     d.focusField = u"eDir"_s;
@@ -80,7 +80,7 @@ ActionDescriptor hSpeedForm()
 }
 
 ActionDescriptor speedVariant(const QString &name, const QString &icon, const QString &caption,
-                              const QString &label, const QString &variable)
+    const QString &label, const QString &variable)
 {
     ActionDescriptor d = derive(hSpeedForm(), name, icon, caption, variable);
     d.control(u"eSpeed"_s)->label = label;
@@ -94,9 +94,9 @@ ActionDescriptor moveTowardsForm()
                << edit(u"eSpeed"_s, u"speed:"_s, u"0"_s) << relativeBox();
     d.focusField = u"eX"_s;
     d.generate = [](const FieldValues &v) -> std::optional<QString> {
-        return v.withPrefix() + u"move_towards_point("_s + relativeField(v, u"eX"_s, u"x"_s)
-            + u',' + relativeField(v, u"eY"_s, u"y"_s) + u','
-            + relativeField(v, u"eSpeed"_s, u"speed"_s) + u')';
+        return v.withPrefix() + u"move_towards_point("_s + relativeField(v, u"eX"_s, u"x"_s) + u','
+            + relativeField(v, u"eY"_s, u"y"_s) + u',' + relativeField(v, u"eSpeed"_s, u"speed"_s)
+            + u')';
     };
     return d;
 }
@@ -111,9 +111,9 @@ ActionDescriptor pathForm()
     d.generate = [](const FieldValues &v) -> std::optional<QString> {
         // The braces stand alone, without a blank before them.
         return withBlock(v, u"{"_s, u"}"_s,
-                         {u"path_index="_s + v.text(u"ePath"_s) + u';',
-                          u"speed="_s + v.text(u"eSpeed"_s) + u';',
-                          u"path_position="_s + v.text(u"eStart"_s) + u';'});
+            { u"path_index="_s + v.text(u"ePath"_s) + u';',
+                u"speed="_s + v.text(u"eSpeed"_s) + u';',
+                u"path_position="_s + v.text(u"eStart"_s) + u';' });
     };
     return d;
 }
@@ -121,35 +121,30 @@ ActionDescriptor pathForm()
 ActionDescriptor gravityForm()
 {
     ActionDescriptor d = moveDialog(u"GravityForm"_s, u"Image12"_s, u"Set the gravity"_s);
-    d.controls << edit(u"eDir"_s, u"direction:"_s, u"0"_s) << edit(u"eGrav"_s, u"gravity:"_s, u"0"_s)
-               << relativeBox();
+    d.controls << edit(u"eDir"_s, u"direction:"_s, u"0"_s)
+               << edit(u"eGrav"_s, u"gravity:"_s, u"0"_s) << relativeBox();
     d.focusField = u"eDir"_s;
     d.generate = [](const FieldValues &v) -> std::optional<QString> {
         // Unlike the path's, these braces have a blank before them.
         const bool relative = v.isOn(kRelative);
         return withBlock(v, u" {"_s, u" }"_s,
-                         {u"gravity_direction="_s + v.text(u"eDir"_s)
-                              + relativeSuffix(relative, u"gravity_direction"_s),
-                          u"gravity="_s + v.text(u"eGrav"_s)
-                              + relativeSuffix(relative, u"gravity"_s)});
+            { u"gravity_direction="_s + v.text(u"eDir"_s)
+                    + relativeSuffix(relative, u"gravity_direction"_s),
+                u"gravity="_s + v.text(u"eGrav"_s) + relativeSuffix(relative, u"gravity"_s) });
     };
     return d;
 }
 
-}  // namespace
+} // namespace
 
 QList<ActionDescriptor> moveActions()
 {
-    return {moveForm(),
-            dirSpeedForm(),
-            hSpeedForm(),
-            speedVariant(u"VSpeedForm"_s, u"Image10"_s, u"Set the vertical speed"_s,
-                         u"vert. speed:"_s, u"vspeed"_s),
-            moveTowardsForm(),
-            pathForm(),
-            gravityForm(),
-            speedVariant(u"FrictionForm"_s, u"Image13"_s, u"Set the friction"_s, u"friction:"_s,
-                         u"friction"_s)};
+    return { moveForm(), dirSpeedForm(), hSpeedForm(),
+        speedVariant(u"VSpeedForm"_s, u"Image10"_s, u"Set the vertical speed"_s, u"vert. speed:"_s,
+            u"vspeed"_s),
+        moveTowardsForm(), pathForm(), gravityForm(),
+        speedVariant(u"FrictionForm"_s, u"Image13"_s, u"Set the friction"_s, u"friction:"_s,
+            u"friction"_s) };
 }
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -13,7 +13,7 @@ namespace {
 // "false"/"true" menu shared by the perform-events and loop fields.
 QList<MenuItem> falseTrueItems()
 {
-    return {item(u"false1"_s, u"false"_s), item(u"true1"_s, u"true"_s)};
+    return { item(u"false1"_s, u"false"_s), item(u"true1"_s, u"true"_s) };
 }
 
 // "x+0,y-16": each coordinate with its own relative prefix.
@@ -49,8 +49,8 @@ ActionDescriptor changeObjForm()
     d.name = u"ChangeObjForm"_s;
     d.icon = u"Image24"_s;
     d.caption = u"Change the instance"_s;
-    ControlSpec perform = typedChoice(u"ePerform"_s, u"perform events:"_s, u"false"_s,
-                                      u"button"_s, u"PopupMenu"_s, {});
+    ControlSpec perform = typedChoice(
+        u"ePerform"_s, u"perform events:"_s, u"false"_s, u"button"_s, u"PopupMenu"_s, {});
     perform.menu = falseTrueItems();
     d.controls << edit(u"eChange"_s, u"change into:"_s) << perform;
     d.generate = [](const FieldValues &v) -> std::optional<QString> {
@@ -163,19 +163,31 @@ ActionDescriptor ifSoundPlayForm()
 ControlSpec transitionField()
 {
     static const char *const captions[] = {
-        "<no effect>",          "Create from left",      "Create from right",
-        "Create from top",      "Create from bottom",    "Create from center",
-        "Shift from left",      "Shift from right",      "Shift from top",
-        "Shift from bottom",    "Push from left",        "Push from right",
-        "Push from top",        "Push from bottom",      "Interlaced from left",
-        "Interlaced from right", "Interlaced from top",  "Interlaced from bottom",
+        "<no effect>",
+        "Create from left",
+        "Create from right",
+        "Create from top",
+        "Create from bottom",
+        "Create from center",
+        "Shift from left",
+        "Shift from right",
+        "Shift from top",
+        "Shift from bottom",
+        "Push from left",
+        "Push from right",
+        "Push from top",
+        "Push from bottom",
+        "Interlaced from left",
+        "Interlaced from right",
+        "Interlaced from top",
+        "Interlaced from bottom",
     };
-    ControlSpec spec = choice(u"eTransition"_s, u"transition:"_s, u"<no effect>"_s, u"button"_s,
-                              u"PopupMenu"_s, {});
+    ControlSpec spec = choice(
+        u"eTransition"_s, u"transition:"_s, u"<no effect>"_s, u"button"_s, u"PopupMenu"_s, {});
     int number = 0;
     for (const char *caption : captions) {
         const QString text = QString::fromLatin1(caption);
-        spec.menu << MenuItem{u"transition%1"_s.arg(number), text, text, number};
+        spec.menu << MenuItem { u"transition%1"_s.arg(number), text, text, number };
         ++number;
     }
     spec.numberKey = u"transition"_s;
@@ -207,8 +219,8 @@ ActionDescriptor goPrevRoomForm()
     return d;
 }
 
-ActionDescriptor derivedRoomForm(const QString &name, const QString &icon, const QString &caption,
-                                 const QString &statement)
+ActionDescriptor derivedRoomForm(
+    const QString &name, const QString &icon, const QString &caption, const QString &statement)
 {
     ActionDescriptor d = derive(goPrevRoomForm(), name, icon, caption);
     d.generate = roomGenerator([statement](const FieldValues &) { return statement; });
@@ -217,32 +229,25 @@ ActionDescriptor derivedRoomForm(const QString &name, const QString &icon, const
 
 ActionDescriptor goDiffRoomForm()
 {
-    ActionDescriptor d =
-        derive(goPrevRoomForm(), u"GoDiffRoomForm"_s, u"Image38"_s, u"Go to a different room"_s);
+    ActionDescriptor d
+        = derive(goPrevRoomForm(), u"GoDiffRoomForm"_s, u"Image38"_s, u"Go to a different room"_s);
     d.controls.prepend(withFont(edit(u"eRoom"_s, u"new room:"_s), EditFont::CourierNew11px));
     d.generate = roomGenerator(
         [](const FieldValues &v) { return u"room_goto("_s + v.text(u"eRoom"_s) + u')'; });
     return d;
 }
 
-}  // namespace
+} // namespace
 
 QList<ActionDescriptor> objectActions()
 {
-    return {createObjForm(),
-            changeObjForm(),
-            destroyObjForm(),
-            destroyPosForm(),
-            changeSprForm(),
-            playSoundForm(),
-            stopSoundForm(),
-            ifSoundPlayForm(),
-            goPrevRoomForm(),
-            derivedRoomForm(u"GoNextRoomForm"_s, u"Image36"_s, u"Go to next room"_s,
-                            u"room_goto_next()"_s),
-            derivedRoomForm(u"RoomRestartForm"_s, u"Image37"_s, u"Restart the current room"_s,
-                            u"room_restart()"_s),
-            goDiffRoomForm()};
+    return { createObjForm(), changeObjForm(), destroyObjForm(), destroyPosForm(), changeSprForm(),
+        playSoundForm(), stopSoundForm(), ifSoundPlayForm(), goPrevRoomForm(),
+        derivedRoomForm(
+            u"GoNextRoomForm"_s, u"Image36"_s, u"Go to next room"_s, u"room_goto_next()"_s),
+        derivedRoomForm(
+            u"RoomRestartForm"_s, u"Image37"_s, u"Restart the current room"_s, u"room_restart()"_s),
+        goDiffRoomForm() };
 }
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -24,8 +24,8 @@ Generator collisionGenerator(bool notWhenChecked)
 {
     return [notWhenChecked](const FieldValues &v) -> std::optional<QString> {
         const bool negate = v.isOn(u"_not"_s) == notWhenChecked;
-        const QString call = v.text(u"eObjects"_s) == u"solid objects" ? u"place_free("_s
-                                                                       : u"place_empty("_s;
+        const QString call
+            = v.text(u"eObjects"_s) == u"solid objects" ? u"place_free("_s : u"place_empty("_s;
         return v.withPrefix() + u"if "_s + (negate ? u"not "_s : QString()) + call + coordinates(v)
             + u')';
     };
@@ -40,9 +40,9 @@ ActionDescriptor qColFreeForm()
     d.editFont = EditFont::Arial11px;
     d.controls << edit(u"eX"_s, u"x:"_s, u"0"_s) << edit(u"eY"_s, u"y:"_s, u"0"_s)
                << choice(u"eObjects"_s, u"objects:"_s, u"solid objects"_s, u"button"_s,
-                         u"PopupMenu"_s,
-                         {item(u"solidobjects1"_s, u"solid objects"_s),
-                          item(u"allobjects1"_s, u"all objects"_s)})
+                      u"PopupMenu"_s,
+                      { item(u"solidobjects1"_s, u"solid objects"_s),
+                          item(u"allobjects1"_s, u"all objects"_s) })
                << relativeBox() << notBox();
     d.focusField = u"eX"_s;
     d.generate = collisionGenerator(true);
@@ -51,8 +51,8 @@ ActionDescriptor qColFreeForm()
 
 ActionDescriptor qColAtForm()
 {
-    ActionDescriptor d = derive(qColFreeForm(), u"QColAtForm"_s, u"Image45"_s,
-                                u"If there is a collision at a position"_s);
+    ActionDescriptor d = derive(
+        qColFreeForm(), u"QColAtForm"_s, u"Image45"_s, u"If there is a collision at a position"_s);
     d.generate = collisionGenerator(false);
     return d;
 }
@@ -64,9 +64,8 @@ ActionDescriptor qObjAtForm()
     d.icon = u"Image46"_s;
     d.caption = u"If there is an object at a position"_s;
     d.editFont = EditFont::Arial11px;
-    d.controls << edit(u"eObject"_s, u"object:"_s, u"No object"_s)
-               << edit(u"eX"_s, u"x:"_s, u"0"_s) << edit(u"eY"_s, u"y:"_s, u"0"_s)
-               << relativeBox() << notBox();
+    d.controls << edit(u"eObject"_s, u"object:"_s, u"No object"_s) << edit(u"eX"_s, u"x:"_s, u"0"_s)
+               << edit(u"eY"_s, u"y:"_s, u"0"_s) << relativeBox() << notBox();
     d.generate = [](const FieldValues &v) -> std::optional<QString> {
         return v.withPrefix() + u"if "_s + (v.isOn(u"_not"_s) ? u"not "_s : QString())
             + u"position_meeting("_s + coordinates(v) + u',' + v.text(u"eObject"_s) + u')';
@@ -85,12 +84,12 @@ ActionDescriptor qInstNumForm()
     d.controls << edit(u"eObject"_s, u"object:"_s, u"No object"_s)
                << edit(u"eNumber"_s, u"value:"_s, u"0"_s)
                << choice(u"eOperation"_s, u"operation:"_s, u"equal to"_s, u"button"_s,
-                         u"PopupMenu"_s,
-                         {item(u"equalto1"_s, u"equal to"_s),
+                      u"PopupMenu"_s,
+                      { item(u"equalto1"_s, u"equal to"_s),
                           item(u"smallerthan1"_s, u"smaller than"_s),
-                          item(u"largerthan1"_s, u"larger than"_s)})
+                          item(u"largerthan1"_s, u"larger than"_s) })
                << notBox();
-    d.tabOrder = {u"eObject"_s, u"eOperation"_s, u"eNumber"_s, u"_not"_s};
+    d.tabOrder = { u"eObject"_s, u"eOperation"_s, u"eNumber"_s, u"_not"_s };
     d.generate = [](const FieldValues &v) -> std::optional<QString> {
         // Without NOT there are two blanks between "if" and "(".
         return u"if "_s + (v.isOn(u"_not"_s) ? u"not"_s : QString()) + u" (instance_number("_s
@@ -123,7 +122,7 @@ ActionDescriptor qDiceForm()
 }
 
 ActionDescriptor derivedDiceForm(const QString &name, const QString &icon, const QString &caption,
-                                 const QString &label, const QString &defaultText)
+    const QString &label, const QString &defaultText)
 {
     ActionDescriptor d = derive(qDiceForm(), name, icon, caption);
     ControlSpec *field = d.control(u"edit"_s);
@@ -135,8 +134,7 @@ ActionDescriptor derivedDiceForm(const QString &name, const QString &icon, const
 ActionDescriptor qQuestionForm()
 {
     ActionDescriptor d = derivedDiceForm(u"QQuestionForm"_s, u"Image50"_s,
-                                         u"If the user answers yes to a question"_s,
-                                         u"question:"_s, QString());
+        u"If the user answers yes to a question"_s, u"question:"_s, QString());
     d.generate = truthGenerator(u"if show_question(\""_s, u"\")="_s);
     return d;
 }
@@ -144,23 +142,21 @@ ActionDescriptor qQuestionForm()
 ActionDescriptor qExpressionForm()
 {
     ActionDescriptor d = derivedDiceForm(u"QExpressionForm"_s, u"Image51"_s,
-                                         u"If an expression is true"_s, u"expression:"_s,
-                                         QString());
+        u"If an expression is true"_s, u"expression:"_s, QString());
     d.generate = truthGenerator(u"if ("_s, u")="_s);
     return d;
 }
 
 ActionDescriptor qMouseForm()
 {
-    ActionDescriptor d = derivedDiceForm(u"QMouseForm"_s, u"Image52"_s,
-                                         u"If a mouse button is pressed"_s, u"button:"_s,
-                                         u"left"_s);
+    ActionDescriptor d = derivedDiceForm(
+        u"QMouseForm"_s, u"Image52"_s, u"If a mouse button is pressed"_s, u"button:"_s, u"left"_s);
     ControlSpec *field = d.control(u"edit"_s);
     field->kind = ControlKind::ChoiceEdit;
     field->buttonName = u"button"_s;
     field->menuName = u"PopupMenu"_s;
-    field->menu = {item(u"no1"_s, u"none"_s), item(u"left1"_s, u"left"_s),
-                   item(u"right1"_s, u"right"_s), item(u"middle1"_s, u"middle"_s)};
+    field->menu = { item(u"no1"_s, u"none"_s), item(u"left1"_s, u"left"_s),
+        item(u"right1"_s, u"right"_s), item(u"middle1"_s, u"middle"_s) };
     d.generate = truthGenerator(u"if mouse_check_button(mb_"_s, u")="_s);
     return d;
 }
@@ -175,8 +171,8 @@ ActionDescriptor qAlignedForm()
     d.controls << edit(u"eX"_s, u"snap hor:"_s, u"16"_s) << edit(u"eY"_s, u"snap vert:"_s, u"16"_s)
                << notBox();
     d.generate = [](const FieldValues &v) -> std::optional<QString> {
-        return v.withPrefix() + u"if place_snapped("_s + v.text(u"eX"_s) + u','
-            + v.text(u"eY"_s) + u")="_s + truthPiece(v.isOn(u"_not"_s));
+        return v.withPrefix() + u"if place_snapped("_s + v.text(u"eX"_s) + u',' + v.text(u"eY"_s)
+            + u")="_s + truthPiece(v.isOn(u"_not"_s));
     };
     return d;
 }
@@ -196,12 +192,12 @@ ActionDescriptor repeatForm()
     return d;
 }
 
-}  // namespace
+} // namespace
 
 QList<ActionDescriptor> questionActions()
 {
-    return {qColFreeForm(),  qColAtForm(),      qObjAtForm(), qInstNumForm(), qDiceForm(),
-            qQuestionForm(), qExpressionForm(), qMouseForm(), qAlignedForm(), repeatForm()};
+    return { qColFreeForm(), qColAtForm(), qObjAtForm(), qInstNumForm(), qDiceForm(),
+        qQuestionForm(), qExpressionForm(), qMouseForm(), qAlignedForm(), repeatForm() };
 }
 
-}  // namespace zarvane
+} // namespace zarvane

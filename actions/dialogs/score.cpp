@@ -18,9 +18,9 @@ ActionDescriptor drawScoreForm()
     // The variable dialog's controls, rearranged; `eVariable` becomes the
     // caption drawn before the value.
     ActionDescriptor d = derive(drawVariableForm(), u"DrawScoreForm"_s, u"Image71"_s,
-                                u"Draw the value of score"_s, u"score"_s);
+        u"Draw the value of score"_s, u"score"_s);
     d.appliesTo = AppliesToMode::Hidden;
-    moveToFront(d, {u"eX"_s, u"eY"_s, u"eVariable"_s, u"Relative"_s});
+    moveToFront(d, { u"eX"_s, u"eY"_s, u"eVariable"_s, u"Relative"_s });
     ControlSpec *caption = d.control(u"eVariable"_s);
     caption->label = u"caption:"_s;
     caption->defaultText = u"Score:"_s;
@@ -35,7 +35,7 @@ ActionDescriptor drawScoreForm()
 ActionDescriptor drawLivesForm()
 {
     ActionDescriptor d = derive(drawScoreForm(), u"DrawLivesForm"_s, u"Image74"_s,
-                                u"Draw the number of lives"_s, u"lives"_s);
+        u"Draw the number of lives"_s, u"lives"_s);
     d.control(u"eVariable"_s)->defaultText = u"Lives:"_s;
     return d;
 }
@@ -47,18 +47,18 @@ ActionDescriptor highscoreForm()
     d.icon = u"Image32"_s;
     d.caption = u"Show the highscore table"_s;
     d.appliesTo = AppliesToMode::None;
-    d.modeBox = ModeBox{u"Highscore Table"_s, u"rb_self"_s, u"Simple"_s, u"rb_other"_s,
-                        u"Extended"_s};
+    d.modeBox
+        = ModeBox { u"Highscore Table"_s, u"rb_self"_s, u"Simple"_s, u"rb_other"_s, u"Extended"_s };
 
     ControlSpec font = edit(u"eFont"_s, u"font:"_s, u"AaBbCcDd"_s);
     font.kind = ControlKind::FontEdit;
     font.buttonName = u"SpeedButton3"_s;
-    font.defaultFont.family = u"Courier New"_s;  // 13 pixels: 10 points at 96 dpi
+    font.defaultFont.family = u"Courier New"_s; // 13 pixels: 10 points at 96 dpi
     font.defaultFont.pointSize = 10;
 
     d.controls << edit(u"eBack"_s, u"background:"_s, u"No background"_s)
                << choice(u"eBorder"_s, u"border:"_s, u"show"_s, u"button"_s, u"PopupMenu"_s,
-                         {item(u"dontshow1"_s, u"don't show"_s), item(u"show1"_s, u"show"_s)})
+                      { item(u"dontshow1"_s, u"don't show"_s), item(u"show1"_s, u"show"_s) })
                << colorEdit(u"eNewCol"_s, u"new color:"_s, rgb(255, 0, 0), u"SpeedButton1"_s)
                << colorEdit(u"eOtherCol"_s, u"other color:"_s, rgb(0, 0, 0), u"SpeedButton2"_s)
                << font;
@@ -94,8 +94,8 @@ ActionDescriptor drawLivesImageForm()
         text.appendLine(u"temp=sprite_index"_s);
         text.appendLine(u"sprite_index="_s + image + u';');
         text.appendLine(u"repeat(lives) {draw_sprite("_s + image + u",-1,"_s
-                        + relativeField(v, u"eX"_s, u"x"_s) + u"+(xx-1)*sprite_width,"_s
-                        + relativeField(v, u"eY"_s, u"y"_s) + u"); xx-=1}"_s);
+            + relativeField(v, u"eX"_s, u"x"_s) + u"+(xx-1)*sprite_width,"_s
+            + relativeField(v, u"eY"_s, u"y"_s) + u"); xx-=1}"_s);
         text.appendLine(u"sprite_index=temp;"_s);
         text.appendLine(u"}"_s);
         return text.text();
@@ -103,7 +103,7 @@ ActionDescriptor drawLivesImageForm()
     return d;
 }
 
-}  // namespace
+} // namespace
 
 ActionDescriptor scoreForm()
 {
@@ -128,15 +128,14 @@ ActionDescriptor ifScoreValueForm()
     // The variable question's controls, rearranged; `eVariable` is kept but
     // disabled and hidden, and the variable name takes its place.
     ActionDescriptor d = derive(ifVarValueForm(), u"IfScoreValueForm"_s, u"Image70"_s,
-                                u"If score has a value"_s, u"score"_s);
+        u"If score has a value"_s, u"score"_s);
     d.appliesTo = AppliesToMode::Hidden;
-    moveToFront(d, {u"eValue"_s, u"eOperation"_s, u"_not"_s, u"eVariable"_s});
+    moveToFront(d, { u"eValue"_s, u"eOperation"_s, u"_not"_s, u"eVariable"_s });
     d.control(u"eVariable"_s)->hidden = true;
     d.generate = [](const FieldValues &v) -> std::optional<QString> {
         // Without NOT there are two blanks between "if" and "(".
-        return u"if "_s + (v.isOn(u"_not"_s) ? u"not"_s : QString()) + u" ("_s
-            + v.variableName() + comparisonFor(v.text(u"eOperation"_s)) + v.text(u"eValue"_s)
-            + u") "_s;
+        return u"if "_s + (v.isOn(u"_not"_s) ? u"not"_s : QString()) + u" ("_s + v.variableName()
+            + comparisonFor(v.text(u"eOperation"_s)) + v.text(u"eValue"_s) + u") "_s;
     };
     return d;
 }
@@ -144,19 +143,13 @@ ActionDescriptor ifScoreValueForm()
 QList<ActionDescriptor> scoreActions()
 {
     const ActionDescriptor score = scoreForm();
-    ActionDescriptor lives = derive(score, u"LivesForm"_s, u"Image33"_s,
-                                    u"Set the number of lives"_s, u"lives"_s);
+    ActionDescriptor lives
+        = derive(score, u"LivesForm"_s, u"Image33"_s, u"Set the number of lives"_s, u"lives"_s);
     lives.control(u"e_Score"_s)->label = u"new lives:"_s;
     const ActionDescriptor ifScore = ifScoreValueForm();
-    return {score,
-            lives,
-            ifScore,
-            derive(ifScore, u"IfLivesValueForm"_s, u"Image73"_s, u"If lives is a value"_s,
-                   u"lives"_s),
-            drawScoreForm(),
-            drawLivesForm(),
-            highscoreForm(),
-            drawLivesImageForm()};
+    return { score, lives, ifScore,
+        derive(ifScore, u"IfLivesValueForm"_s, u"Image73"_s, u"If lives is a value"_s, u"lives"_s),
+        drawScoreForm(), drawLivesForm(), highscoreForm(), drawLivesImageForm() };
 }
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -9,4 +9,4 @@ namespace zarvane {
 ActionDescriptor scoreForm();
 ActionDescriptor ifScoreValueForm();
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -28,7 +28,7 @@ ActionDescriptor alarmForm()
     d.icon = u"Image29"_s;
     d.caption = u"Set an alarm clock"_s;
     ControlSpec alarm = typedChoice(u"eAlarm"_s, u"in alarm no:"_s, u"Alarm 0"_s, u"button"_s,
-                                    u"PopupMenu"_s, {item(u"Alarm01"_s, u"Alarm0"_s, u"Alarm 0"_s)});
+        u"PopupMenu"_s, { item(u"Alarm01"_s, u"Alarm0"_s, u"Alarm 0"_s) });
     for (int i = 1; i <= 7; ++i)
         alarm.menu << item(u"Alarm"_s + QString::number(i) + u"1"_s, u"Alarm %1"_s.arg(i));
     d.controls << edit(u"eSteps"_s, u"number of steps:"_s, u"0"_s) << alarm << relativeBox();
@@ -53,8 +53,7 @@ ActionDescriptor sleepForm()
     d.caption = u"Sleep for a while"_s;
     d.appliesTo = AppliesToMode::Hidden;
     ControlSpec redraw = typedChoice(u"eRedraw"_s, u"redraw:"_s, u"true"_s, u"button"_s,
-                                     u"PopupMenu"_s,
-                                     {item(u"false1"_s, u"false"_s), item(u"true1"_s, u"true"_s)});
+        u"PopupMenu"_s, { item(u"false1"_s, u"false"_s), item(u"true1"_s, u"true"_s) });
     redraw.flatButton = false;
     d.controls << edit(u"emillisec"_s, u"milliseconds:"_s, u"1000"_s) << redraw;
     d.generate = [](const FieldValues &v) -> std::optional<QString> {
@@ -115,7 +114,7 @@ ActionDescriptor displayMessageForm()
     d.caption = u"Display a message"_s;
     // Its box is hidden on every activation, so the text never depends on it.
     d.appliesTo = AppliesToMode::Hidden;
-    d.designSize = {320, 319};
+    d.designSize = { 320, 319 };
     ControlSpec message = edit(u"eMessage"_s, u"message:"_s);
     message.editWidth = 201;
     d.controls << message;
@@ -126,8 +125,8 @@ ActionDescriptor displayMessageForm()
     return d;
 }
 
-ActionDescriptor gameFileForm(const QString &name, const QString &icon, const QString &caption,
-                              const QString &call)
+ActionDescriptor gameFileForm(
+    const QString &name, const QString &icon, const QString &caption, const QString &call)
 {
     ActionDescriptor d;
     d.name = name;
@@ -141,17 +140,13 @@ ActionDescriptor gameFileForm(const QString &name, const QString &icon, const QS
     return d;
 }
 
-}  // namespace
+} // namespace
 
 QList<ActionDescriptor> timingActions()
 {
-    return {alarmForm(),
-            sleepForm(),
-            tlForm(),
-            tlPosForm(),
-            displayMessageForm(),
-            gameFileForm(u"SaveGameForm"_s, u"Image41"_s, u"Save the game"_s, u"game_save"_s),
-            gameFileForm(u"LoadGameForm"_s, u"Image42"_s, u"Load the game"_s, u"game_load"_s)};
+    return { alarmForm(), sleepForm(), tlForm(), tlPosForm(), displayMessageForm(),
+        gameFileForm(u"SaveGameForm"_s, u"Image41"_s, u"Save the game"_s, u"game_save"_s),
+        gameFileForm(u"LoadGameForm"_s, u"Image42"_s, u"Load the game"_s, u"game_load"_s) };
 }
 
-}  // namespace zarvane
+} // namespace zarvane

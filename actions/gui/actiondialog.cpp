@@ -8,8 +8,8 @@
 #include <QCursor>
 #include <QEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -43,11 +43,12 @@ QLineEdit *lineEdit(QWidget *widget)
     return qobject_cast<QLineEdit *>(widget);
 }
 
-}  // namespace
+} // namespace
 
 ActionDialog::ActionDialog(const ActionDescriptor &action, ActionHost &host, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_action(action), m_host(host)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_action(action)
+    , m_host(host)
 {
     setObjectName(action.name);
     setWindowTitle(action.caption);
@@ -64,8 +65,8 @@ ActionDialog::ActionDialog(const ActionDescriptor &action, ActionHost &host, QWi
     auto *ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), u"OK"_s, this);
     ok->setObjectName(u"BitBtn1"_s);
     ok->setDefault(true);
-    auto *cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                   u"Cancel"_s, this);
+    auto *cancel
+        = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), u"Cancel"_s, this);
     cancel->setObjectName(u"BitBtn2"_s);
     cancel->setAutoDefault(false);
     ok->setMinimumWidth(75);
@@ -105,7 +106,8 @@ QWidget *ActionDialog::buildTopRow()
     auto *image = new QLabel(row);
     image->setObjectName(u"Image1"_s);
     image->setFixedSize(kButtonSize, kButtonSize);
-    image->setPixmap(QIcon(u":/icons/%1.svg"_s.arg(m_action.icon)).pixmap(kButtonSize, kButtonSize));
+    image->setPixmap(
+        QIcon(u":/icons/%1.svg"_s.arg(m_action.icon)).pixmap(kButtonSize, kButtonSize));
     layout->addWidget(image, 0, Qt::AlignTop);
 
     if (m_action.modeBox) {
@@ -199,8 +201,8 @@ QFrame *ActionDialog::buildPanel()
             auto *lineEditWidget = new QLineEdit(spec.defaultText, panel);
             lineEditWidget->setFont(dialogEditFont(spec.font.value_or(m_action.editFont)));
             lineEditWidget->setFixedWidth(spec.editWidth > 0 ? spec.editWidth : kEditWidth);
-            lineEditWidget->setReadOnly(spec.kind == ControlKind::ChoiceEdit
-                                        || spec.kind == ControlKind::ColorEdit);
+            lineEditWidget->setReadOnly(
+                spec.kind == ControlKind::ChoiceEdit || spec.kind == ControlKind::ColorEdit);
             if (spec.kind == ControlKind::ColorEdit)
                 lineEditWidget->clear();
             if (!spec.hint.isEmpty())
@@ -277,7 +279,8 @@ QWidget *ActionDialog::buildDirectionGrid()
     return holder;
 }
 
-void ActionDialog::addMenuButton(const ControlSpec &spec, QWidget *field, QGridLayout *grid, int row)
+void ActionDialog::addMenuButton(
+    const ControlSpec &spec, QWidget *field, QGridLayout *grid, int row)
 {
     auto *button = new QToolButton(field->parentWidget());
     button->setObjectName(spec.buttonName);
@@ -320,7 +323,7 @@ void ActionDialog::addMenuButton(const ControlSpec &spec, QWidget *field, QGridL
     if (spec.menuAsContextMenu) {
         field->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(field, &QWidget::customContextMenuRequested, this,
-                [this, control] { popupMenu(control); });
+            [this, control] { popupMenu(control); });
     }
 }
 
@@ -455,7 +458,7 @@ void ActionDialog::showEvent(QShowEvent *event)
             const QSize outer = outerSize();
             const QRect area = screen->geometry();
             move(area.x() + area.width() / 2 - outer.width() / 2,
-                 area.y() + area.height() / 2 - outer.height() / 2);
+                area.y() + area.height() / 2 - outer.height() / 2);
         }
     }
     QDialog::showEvent(event);
@@ -472,4 +475,4 @@ void ActionDialog::showEvent(QShowEvent *event)
     }
 }
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -58,12 +58,12 @@ private:
     QRadioButton *m_object = nullptr;
     QLineEdit *m_objEdit = nullptr;
     QFrame *m_panel = nullptr;
-    QList<QWidget *> m_tabChain;              // the controls in tab order
-    QHash<QString, QWidget *> m_fields;       // control name -> widget
-    QHash<QString, QMenu *> m_menus;    // control name -> its pop-up menu
-    QHash<QString, int> m_numbers;            // number keys set by menu items
+    QList<QWidget *> m_tabChain; // the controls in tab order
+    QHash<QString, QWidget *> m_fields; // control name -> widget
+    QHash<QString, QMenu *> m_menus; // control name -> its pop-up menu
+    QHash<QString, int> m_numbers; // number keys set by menu items
     QHash<QString, Rgb> m_colors;
     QHash<QString, FontSpec> m_fonts;
 };
 
-}  // namespace zarvane
+} // namespace zarvane

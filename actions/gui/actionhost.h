@@ -24,4 +24,4 @@ public:
     virtual std::optional<FontSpec> chooseFont(QWidget *parent) = 0;
 };
 
-}  // namespace zarvane
+} // namespace zarvane

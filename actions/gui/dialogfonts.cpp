@@ -38,7 +38,8 @@ FontSpec fromQFont(const QFont &font, Rgb color)
 {
     FontSpec spec;
     spec.family = font.family();
-    spec.pointSize = font.pointSize() > 0 ? font.pointSize() : qRound(font.pixelSize() * 72.0 / 96.0);
+    spec.pointSize
+        = font.pointSize() > 0 ? font.pointSize() : qRound(font.pixelSize() * 72.0 / 96.0);
     spec.bold = font.bold();
     spec.italic = font.italic();
     spec.underline = font.underline();
@@ -47,4 +48,4 @@ FontSpec fromQFont(const QFont &font, Rgb color)
     return spec;
 }
 
-}  // namespace zarvane
+} // namespace zarvane

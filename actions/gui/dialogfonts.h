@@ -10,4 +10,4 @@ QFont dialogEditFont(EditFont font);
 QFont toQFont(const FontSpec &spec);
 FontSpec fromQFont(const QFont &font, Rgb color);
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int kIconSize = 24;
 constexpr int kGroupWidth = 73;
-}  // namespace
+} // namespace
 
 PaletteIconLabel::PaletteIconLabel(const QString &name, const QString &hint, QWidget *parent)
     : QLabel(parent)
@@ -42,7 +42,8 @@ void PaletteIconLabel::mouseReleaseEvent(QMouseEvent *event)
     QLabel::mouseReleaseEvent(event);
 }
 
-PaletteWidget::PaletteWidget(QWidget *parent) : QTabWidget(parent)
+PaletteWidget::PaletteWidget(QWidget *parent)
+    : QTabWidget(parent)
 {
     setObjectName(u"PageControl1"_s);
     setTabPosition(QTabWidget::East);
@@ -74,4 +75,4 @@ PaletteWidget::PaletteWidget(QWidget *parent) : QTabWidget(parent)
     setCurrentIndex(0);
 }
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -31,4 +31,4 @@ signals:
     void iconClicked(const QString &name);
 };
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -34,4 +34,4 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes)
     return file.commit();
 }
 
-}  // namespace zarvane
+} // namespace zarvane

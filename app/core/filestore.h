@@ -16,4 +16,4 @@ std::optional<QByteArray> readWholeFile(const QString &path);
 // file as it was. False when the file cannot be created or written.
 bool writeFileAtomically(const QString &path, const QByteArray &bytes);
 
-}  // namespace zarvane
+} // namespace zarvane

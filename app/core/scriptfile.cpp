@@ -61,7 +61,7 @@ bool fitsLatin1(const QString &line)
     return std::all_of(line.cbegin(), line.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
 }
 
-}  // namespace
+} // namespace
 
 ScriptFile readScriptFile(const QByteArray &bytes)
 {
@@ -108,4 +108,4 @@ QStringList linesOfText(const QString &text)
     return splitAtBreaks(text);
 }
 
-}  // namespace zarvane
+} // namespace zarvane

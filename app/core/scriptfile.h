@@ -38,4 +38,4 @@ TextEncoding encodingToWrite(const QStringList &lines, TextEncoding encoding);
 // leaving an empty last line; an empty text has no lines.
 QStringList linesOfText(const QString &text);
 
-}  // namespace zarvane
+} // namespace zarvane

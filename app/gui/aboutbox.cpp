@@ -26,7 +26,10 @@ const QColor kBlue(0x00, 0x00, 0xff);
 // A black panel with a lowered outer and a raised inner bevel.
 class BevelPanel : public QFrame {
 public:
-    explicit BevelPanel(QWidget *parent) : QFrame(parent) {}
+    explicit BevelPanel(QWidget *parent)
+        : QFrame(parent)
+    {
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -35,12 +38,13 @@ protected:
         painter.fillRect(rect(), Qt::black);
         const QColor light = palette().color(QPalette::Light);
         const QColor shadow = palette().color(QPalette::Dark);
-        bevel(painter, rect(), shadow, light);                           // outer, lowered
-        bevel(painter, rect().adjusted(1, 1, -1, -1), light, shadow);    // inner, raised
+        bevel(painter, rect(), shadow, light); // outer, lowered
+        bevel(painter, rect().adjusted(1, 1, -1, -1), light, shadow); // inner, raised
     }
 
 private:
-    static void bevel(QPainter &painter, const QRect &r, const QColor &topLeft, const QColor &bottomRight)
+    static void bevel(
+        QPainter &painter, const QRect &r, const QColor &topLeft, const QColor &bottomRight)
     {
         painter.setPen(topLeft);
         painter.drawLine(r.topLeft(), r.topRight());
@@ -79,11 +83,11 @@ QPixmap logoPicture()
     return pixmap;
 }
 
-}  // namespace
+} // namespace
 
 AboutBox::AboutBox(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(u"AboutBox"_s);
     setWindowTitle(u"About"_s);
@@ -131,7 +135,7 @@ void AboutBox::centreOnScreen()
     const QRect area = screen->geometry();
     const QSize outer = frameGeometry().size();
     move(area.x() + area.width() / 2 - outer.width() / 2,
-         area.y() + area.height() / 2 - outer.height() / 2);
+        area.y() + area.height() / 2 - outer.height() / 2);
 }
 
 void showAboutBox(QWidget *parent)
@@ -143,4 +147,4 @@ void showAboutBox(QWidget *parent)
     box->exec();
 }
 
-}  // namespace zarvane
+} // namespace zarvane

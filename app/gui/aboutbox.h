@@ -26,4 +26,4 @@ private:
     void centreOnScreen();
 };
 
-}  // namespace zarvane
+} // namespace zarvane

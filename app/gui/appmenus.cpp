@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QAction *addItem(QMenu *menu, const QString &name, const QString &caption,
-                 std::function<void()> handler, const QKeySequence &shortcut = {})
+    std::function<void()> handler, const QKeySequence &shortcut = {})
 {
     QAction *action = menu->addAction(caption);
     action->setObjectName(name);
@@ -53,8 +53,9 @@ void selectAll(QsciScintilla *editor)
 
 void buildFileMenu(QMenu *menu, FileCommands &files)
 {
-    addItem(menu, u"New1"_s, u"&New"_s, [&files] { files.newDocument(); })
-        ->setIcon(QIcon(u":/art/new.svg"_s));
+    addItem(menu, u"New1"_s, u"&New"_s, [&files] {
+        files.newDocument();
+    })->setIcon(QIcon(u":/art/new.svg"_s));
     addItem(menu, u"Opengml1"_s, u"Open gml"_s, [&files] { files.open(); });
     addItem(menu, u"Save1"_s, u"&Save gml"_s, [&files] { files.save(); });
     addItem(menu, u"SaveAs1"_s, u"Save gml &As..."_s, [&files] { files.saveAs(); });
@@ -65,21 +66,25 @@ void buildFileMenu(QMenu *menu, FileCommands &files)
 
 void buildEditMenu(QMenu *menu, QsciScintilla *editor)
 {
-    addItem(menu, u"Undo1"_s, u"&Undo"_s, [editor] { editor->undo(); },
-            QKeySequence(Qt::CTRL | Qt::Key_Z));
+    addItem(
+        menu, u"Undo1"_s, u"&Undo"_s, [editor] { editor->undo(); },
+        QKeySequence(Qt::CTRL | Qt::Key_Z));
     addItem(menu, u"Redo2"_s, u"Redo"_s, [editor] { editor->redo(); });
     addSeparator(menu, u"N5"_s);
     addItem(menu, u"SelectAll1"_s, u"Select All"_s, [editor] { selectAll(editor); });
     addSeparator(menu, u"N3"_s);
-    addItem(menu, u"Cut1"_s, u"Cu&t"_s, [editor] { editor->cut(); },
-            QKeySequence(Qt::CTRL | Qt::Key_X));
-    addItem(menu, u"Copy1"_s, u"&Copy"_s, [editor] { editor->copy(); },
-            QKeySequence(Qt::CTRL | Qt::Key_C));
-    addItem(menu, u"Paste1"_s, u"&Paste"_s, [editor] { editor->paste(); },
-            QKeySequence(Qt::CTRL | Qt::Key_V));
+    addItem(
+        menu, u"Cut1"_s, u"Cu&t"_s, [editor] { editor->cut(); },
+        QKeySequence(Qt::CTRL | Qt::Key_X));
+    addItem(
+        menu, u"Copy1"_s, u"&Copy"_s, [editor] { editor->copy(); },
+        QKeySequence(Qt::CTRL | Qt::Key_C));
+    addItem(
+        menu, u"Paste1"_s, u"&Paste"_s, [editor] { editor->paste(); },
+        QKeySequence(Qt::CTRL | Qt::Key_V));
 }
 
-}  // namespace
+} // namespace
 
 void buildMainMenu(MainWindow &window, FileCommands &files)
 {
@@ -102,7 +107,7 @@ QMenu *buildEditorMenu(MainWindow &window)
     addItem(menu, u"SelectAll2"_s, u"Select All"_s, [editor] { selectAll(editor); });
     addSeparator(menu, u"N6"_s);
     addItem(menu, u"Commentselected1"_s, u"Comment selected"_s,
-            [editor, &window] { commentSelected(*editor, window.stagingText()); });
+        [editor, &window] { commentSelected(*editor, window.stagingText()); });
     addItem(menu, u"Cut2"_s, u"Cut"_s, [editor] { editor->cut(); });
     addItem(menu, u"Copy2"_s, u"Copy"_s, [editor] { editor->copy(); });
     addItem(menu, u"Paste2"_s, u"Paste"_s, [editor] { editor->paste(); });
@@ -110,10 +115,8 @@ QMenu *buildEditorMenu(MainWindow &window)
     // The editor's own menu is replaced by this one.
     editor->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(editor, &QWidget::customContextMenuRequested, menu,
-                     [editor, menu](const QPoint &pos) {
-                         menu->popup(editor->viewport()->mapToGlobal(pos));
-                     });
+        [editor, menu](const QPoint &pos) { menu->popup(editor->viewport()->mapToGlobal(pos)); });
     return menu;
 }
 
-}  // namespace zarvane
+} // namespace zarvane

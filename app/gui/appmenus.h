@@ -13,4 +13,4 @@ void buildMainMenu(MainWindow &window, FileCommands &files);
 // The editor's context menu `PopupMenu1`, shown on a right click in it.
 QMenu *buildEditorMenu(MainWindow &window);
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -20,4 +20,4 @@ void commentSelected(QsciScintilla &editor, StagingText &staging)
     staging.clear();
 }
 
-}  // namespace zarvane
+} // namespace zarvane

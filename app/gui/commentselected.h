@@ -12,4 +12,4 @@ class StagingText;
 // left empty as after any comment.
 void commentSelected(QsciScintilla &editor, StagingText &staging);
 
-}  // namespace zarvane
+} // namespace zarvane

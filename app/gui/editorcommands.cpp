@@ -17,32 +17,32 @@ struct Simple {
     int message;
 };
 constexpr Simple kSimple[] = {
-    {ecUp, Sci::SCI_LINEUP},
-    {ecScrollUp, Sci::SCI_LINESCROLLUP},
-    {ecDown, Sci::SCI_LINEDOWN},
-    {ecScrollDown, Sci::SCI_LINESCROLLDOWN},
-    {ecLeft, Sci::SCI_CHARLEFT},
-    {ecWordLeft, Sci::SCI_WORDLEFT},
-    {ecRight, Sci::SCI_CHARRIGHT},
-    {ecWordRight, Sci::SCI_WORDRIGHT},
-    {ecPageUp, Sci::SCI_PAGEUP},
-    {ecPageDown, Sci::SCI_PAGEDOWN},
-    {ecLineStart, Sci::SCI_HOME},
-    {ecEditorTop, Sci::SCI_DOCUMENTSTART},
-    {ecLineEnd, Sci::SCI_LINEEND},
-    {ecEditorBottom, Sci::SCI_DOCUMENTEND},
-    {ecPaste, Sci::SCI_PASTE},
-    {ecCopy, Sci::SCI_COPY},
-    {ecCut, Sci::SCI_CUT},
-    {ecDeleteChar, Sci::SCI_CLEAR},
-    {ecDeleteLastChar, Sci::SCI_DELETEBACK},
-    {ecDeleteLastWord, Sci::SCI_DELWORDLEFT},
-    {ecLineBreak, Sci::SCI_NEWLINE},
-    {ecUndo, Sci::SCI_UNDO},
-    {ecRedo, Sci::SCI_REDO},
-    {ecDeleteWord, Sci::SCI_DELWORDRIGHTEND},
-    {ecDeleteLine, Sci::SCI_LINEDELETE},
-    {ecDeleteEOL, Sci::SCI_DELLINERIGHT},
+    { ecUp, Sci::SCI_LINEUP },
+    { ecScrollUp, Sci::SCI_LINESCROLLUP },
+    { ecDown, Sci::SCI_LINEDOWN },
+    { ecScrollDown, Sci::SCI_LINESCROLLDOWN },
+    { ecLeft, Sci::SCI_CHARLEFT },
+    { ecWordLeft, Sci::SCI_WORDLEFT },
+    { ecRight, Sci::SCI_CHARRIGHT },
+    { ecWordRight, Sci::SCI_WORDRIGHT },
+    { ecPageUp, Sci::SCI_PAGEUP },
+    { ecPageDown, Sci::SCI_PAGEDOWN },
+    { ecLineStart, Sci::SCI_HOME },
+    { ecEditorTop, Sci::SCI_DOCUMENTSTART },
+    { ecLineEnd, Sci::SCI_LINEEND },
+    { ecEditorBottom, Sci::SCI_DOCUMENTEND },
+    { ecPaste, Sci::SCI_PASTE },
+    { ecCopy, Sci::SCI_COPY },
+    { ecCut, Sci::SCI_CUT },
+    { ecDeleteChar, Sci::SCI_CLEAR },
+    { ecDeleteLastChar, Sci::SCI_DELETEBACK },
+    { ecDeleteLastWord, Sci::SCI_DELWORDLEFT },
+    { ecLineBreak, Sci::SCI_NEWLINE },
+    { ecUndo, Sci::SCI_UNDO },
+    { ecRedo, Sci::SCI_REDO },
+    { ecDeleteWord, Sci::SCI_DELWORDRIGHTEND },
+    { ecDeleteLine, Sci::SCI_LINEDELETE },
+    { ecDeleteEOL, Sci::SCI_DELLINERIGHT },
 };
 
 // Selecting moves: the stream form and, where the component has one, the
@@ -53,18 +53,18 @@ struct Select {
     int column;
 };
 constexpr Select kSelect[] = {
-    {ecSelUp, Sci::SCI_LINEUPEXTEND, Sci::SCI_LINEUPRECTEXTEND},
-    {ecSelDown, Sci::SCI_LINEDOWNEXTEND, Sci::SCI_LINEDOWNRECTEXTEND},
-    {ecSelLeft, Sci::SCI_CHARLEFTEXTEND, Sci::SCI_CHARLEFTRECTEXTEND},
-    {ecSelRight, Sci::SCI_CHARRIGHTEXTEND, Sci::SCI_CHARRIGHTRECTEXTEND},
-    {ecSelWordLeft, Sci::SCI_WORDLEFTEXTEND, 0},
-    {ecSelWordRight, Sci::SCI_WORDRIGHTEXTEND, 0},
-    {ecSelPageUp, Sci::SCI_PAGEUPEXTEND, Sci::SCI_PAGEUPRECTEXTEND},
-    {ecSelPageDown, Sci::SCI_PAGEDOWNEXTEND, Sci::SCI_PAGEDOWNRECTEXTEND},
-    {ecSelLineStart, Sci::SCI_HOMEEXTEND, Sci::SCI_HOMERECTEXTEND},
-    {ecSelLineEnd, Sci::SCI_LINEENDEXTEND, Sci::SCI_LINEENDRECTEXTEND},
-    {ecSelEditorTop, Sci::SCI_DOCUMENTSTARTEXTEND, 0},
-    {ecSelEditorBottom, Sci::SCI_DOCUMENTENDEXTEND, 0},
+    { ecSelUp, Sci::SCI_LINEUPEXTEND, Sci::SCI_LINEUPRECTEXTEND },
+    { ecSelDown, Sci::SCI_LINEDOWNEXTEND, Sci::SCI_LINEDOWNRECTEXTEND },
+    { ecSelLeft, Sci::SCI_CHARLEFTEXTEND, Sci::SCI_CHARLEFTRECTEXTEND },
+    { ecSelRight, Sci::SCI_CHARRIGHTEXTEND, Sci::SCI_CHARRIGHTRECTEXTEND },
+    { ecSelWordLeft, Sci::SCI_WORDLEFTEXTEND, 0 },
+    { ecSelWordRight, Sci::SCI_WORDRIGHTEXTEND, 0 },
+    { ecSelPageUp, Sci::SCI_PAGEUPEXTEND, Sci::SCI_PAGEUPRECTEXTEND },
+    { ecSelPageDown, Sci::SCI_PAGEDOWNEXTEND, Sci::SCI_PAGEDOWNRECTEXTEND },
+    { ecSelLineStart, Sci::SCI_HOMEEXTEND, Sci::SCI_HOMERECTEXTEND },
+    { ecSelLineEnd, Sci::SCI_LINEENDEXTEND, Sci::SCI_LINEENDRECTEXTEND },
+    { ecSelEditorTop, Sci::SCI_DOCUMENTSTARTEXTEND, 0 },
+    { ecSelEditorBottom, Sci::SCI_DOCUMENTENDEXTEND, 0 },
 };
 
 // The length of a line without its line break, as a caret index.
@@ -81,9 +81,12 @@ int offset(EditorCommand command, EditorCommand first)
     return static_cast<int>(command) - static_cast<int>(first);
 }
 
-}  // namespace
+} // namespace
 
-EditorCommands::EditorCommands(QsciScintilla &script) : m_script(script) {}
+EditorCommands::EditorCommands(QsciScintilla &script)
+    : m_script(script)
+{
+}
 
 void EditorCommands::run(EditorCommand command)
 {
@@ -189,14 +192,14 @@ void EditorCommands::extend(int streamMessage, int columnMessage)
     }
     m_script.SendScintilla(streamMessage);
     if (m_mode == SelectionMode::Line)
-        setSelectionMode(SelectionMode::Line);  // widen the new range to whole lines
+        setSelectionMode(SelectionMode::Line); // widen the new range to whole lines
 }
 
 void EditorCommands::setSelectionMode(SelectionMode mode)
 {
     m_mode = mode;
     const int sciMode = mode == SelectionMode::Column ? Sci::SC_SEL_RECTANGLE
-                        : mode == SelectionMode::Line ? Sci::SC_SEL_LINES
+        : mode == SelectionMode::Line                 ? Sci::SC_SEL_LINES
                                                       : Sci::SC_SEL_STREAM;
     // The component toggles "moves extend the selection" on each call; the
     // second call turns that off again, so that plain moves still only move
@@ -217,18 +220,18 @@ void EditorCommands::moveToPageEdge(bool bottom, bool select)
     const int column = std::min(index, lineLength(m_script, target));
     const long pos = m_script.positionFromLineIndex(target, column);
     if (select)
-        m_script.SendScintilla(Sci::SCI_SETCURRENTPOS, pos);  // the anchor stays
+        m_script.SendScintilla(Sci::SCI_SETCURRENTPOS, pos); // the anchor stays
     else
         m_script.SendScintilla(Sci::SCI_GOTOPOS, pos);
-    m_script.SendScintilla(Sci::SCI_CHOOSECARETX);  // Up and Down keep this column
+    m_script.SendScintilla(Sci::SCI_CHOOSECARETX); // Up and Down keep this column
 }
 
 void EditorCommands::toggleOverwrite()
 {
     const bool overwrite = !m_script.overwriteMode();
     m_script.setOverwriteMode(overwrite);
-    m_script.SendScintilla(Sci::SCI_SETCARETSTYLE,
-                           overwrite ? Sci::CARETSTYLE_BLOCK : Sci::CARETSTYLE_LINE);
+    m_script.SendScintilla(
+        Sci::SCI_SETCARETSTYLE, overwrite ? Sci::CARETSTYLE_BLOCK : Sci::CARETSTYLE_LINE);
 }
 
 void EditorCommands::insertLine()
@@ -236,7 +239,7 @@ void EditorCommands::insertLine()
     // A line break at the caret; the caret stays where it was.
     const long pos = m_script.SendScintilla(Sci::SCI_GETCURRENTPOS);
     const char *eol = m_script.eolMode() == QsciScintilla::EolWindows ? "\r\n"
-                      : m_script.eolMode() == QsciScintilla::EolMac   ? "\r"
+        : m_script.eolMode() == QsciScintilla::EolMac                 ? "\r"
                                                                       : "\n";
     m_script.SendScintilla(Sci::SCI_INSERTTEXT, pos, eol);
     m_script.SendScintilla(Sci::SCI_SETEMPTYSELECTION, pos);
@@ -251,7 +254,7 @@ void EditorCommands::blockIndent(bool indent)
         lineTo = lineFrom;
         indexTo = indexFrom;
     } else if (lineTo > lineFrom && indexTo == 0) {
-        --lineTo;  // a selection ending at a line's start leaves that line alone
+        --lineTo; // a selection ending at a line's start leaves that line alone
     }
     m_script.beginUndoAction();
     for (int line = lineFrom; line <= lineTo; ++line) {
@@ -296,9 +299,10 @@ void EditorCommands::gotoBookmark(int number)
     const int line = m_script.markerFindNext(0, 1u << number);
     if (line < 0)
         return;
-    m_script.setCursorPosition(line, std::min(m_bookmarkColumn[number], lineLength(m_script, line)));
+    m_script.setCursorPosition(
+        line, std::min(m_bookmarkColumn[number], lineLength(m_script, line)));
     m_script.SendScintilla(Sci::SCI_CHOOSECARETX);
     m_script.ensureCursorVisible();
 }
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -21,10 +21,13 @@ bool isTypedCharacter(const QKeyEvent &event)
     return !text.isEmpty() && text.at(0).unicode() >= 32 && text.at(0).unicode() != 127;
 }
 
-}  // namespace
+} // namespace
 
 EditorInput::EditorInput(QsciScintilla &script)
-    : QObject(&script), m_script(script), m_commands(script), m_trailing(new TrailingBlanks(script))
+    : QObject(&script)
+    , m_script(script)
+    , m_commands(script)
+    , m_trailing(new TrailingBlanks(script))
 {
     m_script.installEventFilter(this);
     m_script.viewport()->installEventFilter(this);
@@ -59,7 +62,7 @@ bool EditorInput::handleKey(QKeyEvent &event)
 {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     const bool plainTab = !(modifiers & (Qt::ControlModifier | Qt::AltModifier))
-                          && (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab);
+        && (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab);
     if (plainTab) {
         moveFocus(event.key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
         return true;
@@ -95,8 +98,9 @@ void EditorInput::moveFocus(bool forward)
     QWidget *window = m_script.window();
     QWidget *candidate = forward ? m_script.nextInFocusChain() : m_script.previousInFocusChain();
     while (candidate && candidate != &m_script) {
-        if (candidate->window() == window && candidate->isVisibleTo(window) && candidate->isEnabled()
-            && (candidate->focusPolicy() & Qt::TabFocus) && !candidate->focusProxy()) {
+        if (candidate->window() == window && candidate->isVisibleTo(window)
+            && candidate->isEnabled() && (candidate->focusPolicy() & Qt::TabFocus)
+            && !candidate->focusProxy()) {
             candidate->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return;
         }
@@ -104,4 +108,4 @@ void EditorInput::moveFocus(bool forward)
     }
 }
 
-}  // namespace zarvane
+} // namespace zarvane

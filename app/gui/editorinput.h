@@ -36,4 +36,4 @@ private:
     bool m_redelivering = false;
 };
 
-}  // namespace zarvane
+} // namespace zarvane

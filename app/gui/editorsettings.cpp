@@ -74,17 +74,17 @@ void setLook(QsciScintilla &script)
     script.SendScintilla(Sci::SCI_SETHSCROLLBAR, 1L);
     script.SendScintilla(Sci::SCI_SETSCROLLWIDTHTRACKING, 0L);
     script.SendScintilla(Sci::SCI_SETSCROLLWIDTH,
-                         long(QFontMetrics(font).horizontalAdvance(u'W') * kHorizontalColumns));
+        long(QFontMetrics(font).horizontalAdvance(u'W') * kHorizontalColumns));
     script.SendScintilla(Sci::SCI_SETCARETSTYLE, Sci::CARETSTYLE_LINE);
 }
 
 void setBehaviour(QsciScintilla &script)
 {
     script.setTabWidth(kTabWidth);
-    script.setIndentationsUseTabs(false);    // tabs to spaces
-    script.setIndentationWidth(kBlockIndent);  // block indent step
+    script.setIndentationsUseTabs(false); // tabs to spaces
+    script.setIndentationWidth(kBlockIndent); // block indent step
     script.setAutoIndent(true);
-    script.setBackspaceUnindents(true);      // smart tab delete
+    script.setBackspaceUnindents(true); // smart tab delete
     script.setTabIndents(true);
     // The caret may stand beyond the end of a line.
     script.SendScintilla(Sci::SCI_SETVIRTUALSPACEOPTIONS, Sci::SCVS_USERACCESSIBLE);
@@ -112,7 +112,7 @@ void installScrollHint(QsciScintilla &script)
     QObject::connect(bar, &QScrollBar::sliderReleased, &script, [] { QToolTip::hideText(); });
 }
 
-}  // namespace
+} // namespace
 
 void configureEditor(QsciScintilla &script)
 {
@@ -120,7 +120,7 @@ void configureEditor(QsciScintilla &script)
     setBehaviour(script);
     clearDefaultKeys(script);
     installScrollHint(script);
-    new EditorInput(script);  // owned by the editor
+    new EditorInput(script); // owned by the editor
 }
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -8,4 +8,4 @@ namespace zarvane {
 // the editor `script`.
 void configureEditor(QsciScintilla &script);
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -18,7 +18,9 @@ namespace zarvane {
 using namespace Qt::StringLiterals;
 
 FileCommands::FileCommands(MainWindow &window)
-    : QObject(&window), m_window(window), m_questions(dialogQuestions(window))
+    : QObject(&window)
+    , m_window(window)
+    , m_questions(dialogQuestions(window))
 {
     buildMainMenu(window, *this);
     m_popup = buildEditorMenu(window);
@@ -127,8 +129,8 @@ bool FileCommands::askToKeepWork()
     QsciScintilla *editor = m_window.editor();
     if (!editor->isModified())
         return true;
-    const QString name =
-        m_currentFile.isEmpty() ? u"Untitled"_s : QFileInfo(m_currentFile).fileName();
+    const QString name
+        = m_currentFile.isEmpty() ? u"Untitled"_s : QFileInfo(m_currentFile).fileName();
     switch (m_questions.unsavedChanges(name)) {
     case UnsavedAnswer::Save:
         return save();
@@ -191,4 +193,4 @@ void FileCommands::resetEditor(const QString &text)
     editor->ensureCursorVisible();
 }
 
-}  // namespace zarvane
+} // namespace zarvane

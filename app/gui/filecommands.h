@@ -79,4 +79,4 @@ private:
     QString m_lastExportName;
 };
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -50,7 +50,7 @@ PathQuestion pathQuestion(QWidget &parent, std::function<QFileDialog *(QWidget &
 UnsavedAnswer askUnsaved(QWidget &parent, const QString &documentName)
 {
     QMessageBox box(QMessageBox::Warning, kCaption, u"Save changes to %1?"_s.arg(documentName),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &parent);
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &parent);
     box.setObjectName(u"UnsavedChanges"_s);
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
@@ -70,7 +70,7 @@ void showErrorBox(QWidget &parent, const QString &message)
     box.exec();
 }
 
-}  // namespace
+} // namespace
 
 FileQuestions dialogQuestions(QWidget &parent)
 {
@@ -81,9 +81,8 @@ FileQuestions dialogQuestions(QWidget &parent)
         dialog->setNameFilter(u"Game Maker Dokument (*)"_s);
         return dialog;
     });
-    questions.savePath = pathQuestion(parent, [](QWidget &owner) {
-        return makeDialog(owner, u"SaveDialog"_s, QFileDialog::AcceptSave);
-    });
+    questions.savePath = pathQuestion(parent,
+        [](QWidget &owner) { return makeDialog(owner, u"SaveDialog"_s, QFileDialog::AcceptSave); });
     questions.exportPath = pathQuestion(parent, [](QWidget &owner) {
         QFileDialog *dialog = makeDialog(owner, u"ExportDialog"_s, QFileDialog::AcceptSave);
         dialog->setWindowTitle(u"Export as HTML"_s);
@@ -94,4 +93,4 @@ FileQuestions dialogQuestions(QWidget &parent)
     return questions;
 }
 
-}  // namespace zarvane
+} // namespace zarvane

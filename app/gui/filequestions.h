@@ -11,4 +11,4 @@ namespace zarvane {
 // question and the error box.
 FileQuestions dialogQuestions(QWidget &parent);
 
-}  // namespace zarvane
+} // namespace zarvane

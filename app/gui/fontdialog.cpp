@@ -28,18 +28,26 @@ struct NamedColour {
 
 // The sixteen colours of the common font dialogs, black to white.
 constexpr NamedColour kColours[] = {
-    {u"Black", rgb(0, 0, 0)},         {u"Maroon", rgb(128, 0, 0)},
-    {u"Green", rgb(0, 128, 0)},       {u"Olive", rgb(128, 128, 0)},
-    {u"Navy", rgb(0, 0, 128)},        {u"Purple", rgb(128, 0, 128)},
-    {u"Teal", rgb(0, 128, 128)},      {u"Gray", rgb(128, 128, 128)},
-    {u"Silver", rgb(192, 192, 192)},  {u"Red", rgb(255, 0, 0)},
-    {u"Lime", rgb(0, 255, 0)},        {u"Yellow", rgb(255, 255, 0)},
-    {u"Blue", rgb(0, 0, 255)},        {u"Fuchsia", rgb(255, 0, 255)},
-    {u"Aqua", rgb(0, 255, 255)},      {u"White", rgb(255, 255, 255)},
+    { u"Black", rgb(0, 0, 0) },
+    { u"Maroon", rgb(128, 0, 0) },
+    { u"Green", rgb(0, 128, 0) },
+    { u"Olive", rgb(128, 128, 0) },
+    { u"Navy", rgb(0, 0, 128) },
+    { u"Purple", rgb(128, 0, 128) },
+    { u"Teal", rgb(0, 128, 128) },
+    { u"Gray", rgb(128, 128, 128) },
+    { u"Silver", rgb(192, 192, 192) },
+    { u"Red", rgb(255, 0, 0) },
+    { u"Lime", rgb(0, 255, 0) },
+    { u"Yellow", rgb(255, 255, 0) },
+    { u"Blue", rgb(0, 0, 255) },
+    { u"Fuchsia", rgb(255, 0, 255) },
+    { u"Aqua", rgb(0, 255, 255) },
+    { u"White", rgb(255, 255, 255) },
 };
 
-const QStringList kStyles{u"Regular"_s, u"Bold"_s, u"Italic"_s, u"Bold Italic"_s};
-constexpr int kSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
+const QStringList kStyles { u"Regular"_s, u"Bold"_s, u"Italic"_s, u"Bold Italic"_s };
+constexpr int kSizes[] = { 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72 };
 
 QIcon swatch(Rgb colour)
 {
@@ -57,9 +65,10 @@ QListWidget *choiceList(QWidget *parent, const QString &name, int width)
     return list;
 }
 
-}  // namespace
+} // namespace
 
-FontDialog::FontDialog(QWidget *parent) : QDialog(parent)
+FontDialog::FontDialog(QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(u"FontDialog"_s);
     setWindowTitle(u"Font"_s);
@@ -243,8 +252,8 @@ void FontDialog::updateSample()
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(font.has_value());
     if (!font) {
         m_problem->setText(m_face->text().trimmed().isEmpty()
-                               ? u"Enter a font name."_s
-                               : u"Enter the size as a whole number of points above 0."_s);
+                ? u"Enter a font name."_s
+                : u"Enter the size as a whole number of points above 0."_s);
         return;
     }
     m_problem->clear();
@@ -271,4 +280,4 @@ std::optional<FontSpec> FontDialog::choose(QWidget *parent)
     return m_confirmed;
 }
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -55,4 +55,4 @@ private:
     QDialogButtonBox *m_buttons = nullptr;
 };
 
-}  // namespace zarvane
+} // namespace zarvane

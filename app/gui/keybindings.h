@@ -25,4 +25,4 @@ std::span<const KeyBinding> keystrokeTable();
 // digit key's shifted symbol, back into the digit.
 std::optional<EditorCommand> commandForKey(const QKeyEvent &event);
 
-}  // namespace zarvane
+} // namespace zarvane

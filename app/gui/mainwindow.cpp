@@ -28,9 +28,10 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int kOuterWidth = 638;
 constexpr int kOuterHeight = 460;
-}  // namespace
+} // namespace
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
 {
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Zarvane"_s);
@@ -137,7 +138,7 @@ void MainWindow::runFontAction()
 void MainWindow::showNoCodeMessage()
 {
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf16(kNoCodeCaption),
-                    QString::fromUtf16(kNoCodeMessage), QMessageBox::Ok, this);
+        QString::fromUtf16(kNoCodeMessage), QMessageBox::Ok, this);
     box.setObjectName(u"NoCodeMessage"_s);
     box.exec();
 }
@@ -200,7 +201,7 @@ void MainWindow::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!m_centred) {
         m_centred = true;
-        applyOuterSize();  // now that the frame's size is known
+        applyOuterSize(); // now that the frame's size is known
         centreOnScreen();
     }
     m_script->setFocus(Qt::ActiveWindowFocusReason);
@@ -226,7 +227,7 @@ void MainWindow::centreOnScreen()
     const QRect area = screen->geometry();
     const QSize outer = frameGeometry().size();
     move(area.x() + area.width() / 2 - outer.width() / 2,
-         area.y() + area.height() / 2 - outer.height() / 2);
+        area.y() + area.height() / 2 - outer.height() / 2);
 }
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -70,4 +70,4 @@ private:
     bool m_centred = false;
 };
 
-}  // namespace zarvane
+} // namespace zarvane

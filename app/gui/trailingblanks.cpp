@@ -10,20 +10,21 @@ namespace zarvane {
 
 namespace {
 using Sci = QsciScintillaBase;
-}  // namespace
+} // namespace
 
-TrailingBlanks::TrailingBlanks(QsciScintilla &script) : QObject(&script), m_script(script)
+TrailingBlanks::TrailingBlanks(QsciScintilla &script)
+    : QObject(&script)
+    , m_script(script)
 {
     m_script.markerDefine(QsciScintilla::Invisible, kEditedMarker);
     connect(&m_script, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char *, int, int linesAdded, int, int, int, int, int) {
-                onModified(position, type, linesAdded);
-            });
+        [this](int position, int type, const char *, int, int linesAdded, int, int, int, int, int) {
+            onModified(position, type, linesAdded);
+        });
     // Clicks and programmatic moves change the caret's line too. The trim
     // runs from the event loop, never inside the editor's own notification.
-    connect(&m_script, &QsciScintilla::cursorPositionChanged, this, [this] {
-        QTimer::singleShot(0, this, &TrailingBlanks::trimLeftLines);
-    });
+    connect(&m_script, &QsciScintilla::cursorPositionChanged, this,
+        [this] { QTimer::singleShot(0, this, &TrailingBlanks::trimLeftLines); });
 }
 
 void TrailingBlanks::onModified(int position, int type, int linesAdded)
@@ -32,7 +33,7 @@ void TrailingBlanks::onModified(int position, int type, int linesAdded)
     if (m_trimming || !(inserted || (type & Sci::SC_MOD_DELETETEXT)))
         return;
     if (type & (Sci::SC_PERFORMED_UNDO | Sci::SC_PERFORMED_REDO))
-        return;  // undo and redo restore what was there, they edit nothing new
+        return; // undo and redo restore what was there, they edit nothing new
     const int first = int(m_script.SendScintilla(Sci::SCI_LINEFROMPOSITION, position));
     if (!UserEditScope::isActive(m_script)) {
         // Text the program writes is not the user's: generated code keeps
@@ -93,4 +94,4 @@ void TrailingBlanks::trimLine(int line)
         m_script.SendScintilla(Sci::SCI_DELETERANGE, keep, end - keep);
 }
 
-}  // namespace zarvane
+} // namespace zarvane

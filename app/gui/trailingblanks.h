@@ -31,4 +31,4 @@ private:
     bool m_trimming = false;
 };
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -12,7 +12,8 @@ namespace zarvane {
 class UserEditScope {
 public:
     explicit UserEditScope(QObject &editor)
-        : m_editor(editor), m_previous(m_editor.property(kProperty).toBool())
+        : m_editor(editor)
+        , m_previous(m_editor.property(kProperty).toBool())
     {
         m_editor.setProperty(kProperty, true);
     }
@@ -28,4 +29,4 @@ private:
     bool m_previous;
 };
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -436,7 +436,7 @@ QStringList column(const char16_t *Row::*field)
     return list;
 }
 
-}  // namespace
+} // namespace
 
 const QStringList &ItemList()
 {
@@ -450,4 +450,4 @@ const QStringList &InsertList()
     return list;
 }
 
-}  // namespace zarvane
+} // namespace zarvane

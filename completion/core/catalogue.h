@@ -12,4 +12,4 @@ inline constexpr qsizetype kCompletionRowCount = 400;
 const QStringList &ItemList();
 const QStringList &InsertList();
 
-}  // namespace zarvane
+} // namespace zarvane

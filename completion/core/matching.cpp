@@ -15,7 +15,7 @@ char16_t foldAscii(char16_t c)
     return (c >= u'A' && c <= u'Z') ? char16_t(c - u'A' + u'a') : c;
 }
 
-}  // namespace
+} // namespace
 
 bool isEndOfTokenChar(QChar c)
 {
@@ -65,4 +65,4 @@ QString insertTextForRow(int row)
     return (row >= 0 && row < inserts.size()) ? inserts[row] : QString();
 }
 
-}  // namespace zarvane
+} // namespace zarvane

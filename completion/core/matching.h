@@ -31,4 +31,4 @@ QList<int> matchingRows(QStringView word);
 // included; empty for a row outside the catalogue.
 QString insertTextForRow(int row);
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -33,16 +33,18 @@ QChar typedChar(const QKeyEvent &event)
     return text.size() == 1 ? text.at(0) : QChar();
 }
 
-}  // namespace
+} // namespace
 
 void installCompletion(QsciScintilla &script)
 {
-    new Completion(script);  // owned by the editor
+    new Completion(script); // owned by the editor
 }
 
 Completion::Completion(QsciScintilla &script)
-    : QObject(&script), m_script(script), m_popup(new CompletionPopup(&script)),
-      m_timer(new QTimer(this))
+    : QObject(&script)
+    , m_script(script)
+    , m_popup(new CompletionPopup(&script))
+    , m_timer(new QTimer(this))
 {
     setObjectName(u"scpController"_s);
     m_timer->setObjectName(u"scpTimer"_s);
@@ -102,7 +104,8 @@ bool Completion::handleKeyWhileOpen(QKeyEvent &event)
         return true;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
-        m_popup->moveSelection((event.key() == Qt::Key_PageUp ? -1 : 1) * CompletionPopup::kVisibleRows);
+        m_popup->moveSelection(
+            (event.key() == Qt::Key_PageUp ? -1 : 1) * CompletionPopup::kVisibleRows);
         return true;
     case Qt::Key_Home:
     case Qt::Key_End:
@@ -174,7 +177,7 @@ void Completion::onTimer()
 QString Completion::wordBeforeCaret() const
 {
     if (m_script.SendScintilla(Sci::SCI_GETSELECTIONNCARETVIRTUALSPACE, 0L) > 0)
-        return {};  // beyond the end of the line
+        return {}; // beyond the end of the line
     const long pos = m_script.SendScintilla(Sci::SCI_GETCURRENTPOS);
     const long line = m_script.SendScintilla(Sci::SCI_LINEFROMPOSITION, pos);
     const long start = m_script.SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
@@ -226,16 +229,18 @@ void Completion::placeAtCaret()
     const long line = m_script.SendScintilla(Sci::SCI_LINEFROMPOSITION, pos);
     const int x = int(m_script.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0L, pos));
     const int y = int(m_script.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0L, pos))
-                  + int(m_script.SendScintilla(Sci::SCI_TEXTHEIGHT, line));
+        + int(m_script.SendScintilla(Sci::SCI_TEXTHEIGHT, line));
     QPoint at = m_script.viewport()->mapToGlobal(QPoint(x, y));
     if (QScreen *screen = m_script.screen()) {
         const QRect area = screen->availableGeometry();
-        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - m_popup->width())));
+        at.setX(std::clamp(
+            at.x(), area.left(), std::max(area.left(), area.right() - m_popup->width())));
         if (at.y() + m_popup->height() > area.bottom())
-            at.setY(std::max(area.top(), at.y() - m_popup->height()
-                                             - int(m_script.SendScintilla(Sci::SCI_TEXTHEIGHT, line))));
+            at.setY(std::max(area.top(),
+                at.y() - m_popup->height()
+                    - int(m_script.SendScintilla(Sci::SCI_TEXTHEIGHT, line))));
     }
     m_popup->move(at);
 }
 
-}  // namespace zarvane
+} // namespace zarvane

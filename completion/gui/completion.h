@@ -51,4 +51,4 @@ private:
     bool m_forwarding = false;
 };
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -23,11 +23,12 @@ QFont popupFont(bool bold)
     return font;
 }
 
-}  // namespace
+} // namespace
 
 CompletionPopup::CompletionPopup(QWidget *parent)
-    : QFrame(parent, Qt::ToolTip | Qt::FramelessWindowHint), m_title(new QLabel(u"GML"_s, this)),
-      m_list(new QListWidget(this))
+    : QFrame(parent, Qt::ToolTip | Qt::FramelessWindowHint)
+    , m_title(new QLabel(u"GML"_s, this))
+    , m_list(new QListWidget(this))
 {
     setObjectName(u"scp"_s);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -99,4 +100,4 @@ void CompletionPopup::selectEdge(bool last)
         m_list->setCurrentRow(last ? int(m_rows.size()) - 1 : 0);
 }
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -41,4 +41,4 @@ private:
     QList<int> m_rows;
 };
 
-}  // namespace zarvane
+} // namespace zarvane

@@ -25,8 +25,8 @@ inline void checkActionCases(std::initializer_list<GenerationCase> rows)
     for (const GenerationCase &row : rows) {
         const QString trace = QString::fromLatin1(row.action) + u' ' + row.set.join(u' ');
         SCOPED_TRACE(trace.toStdString());
-        const zarvane::ActionDescriptor *action =
-            zarvane::findAction(QString::fromLatin1(row.action));
+        const zarvane::ActionDescriptor *action
+            = zarvane::findAction(QString::fromLatin1(row.action));
         ASSERT_NE(action, nullptr);
         zarvane::DialogState state(*action);
         for (const QString &assignment : row.set) {

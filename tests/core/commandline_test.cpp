@@ -12,17 +12,14 @@ using namespace Qt::StringLiterals;
 TEST(CommandLine, BadArgumentsFailWithExitCodeTwoAndNoOutput)
 {
     const QStringList cases[] = {
-        {},
-        {"NoSuchForm"},
-        {"HSpeedForm", "eNothing=1"},
-        {"HSpeedForm", "eSpeed"},              // no "="
-        {"HSpeedForm", "=1"},                  // no control name
-        {"HSpeedForm", "Relative=yes"},        // check box: on or off
-        {"HSpeedForm", "rb_other=off"},        // radio button: on only
-        {"MoveForm", "SpeedButton5=on"},       // toggle: down or up
-        {"MoveContactForm", "eAgainst=walls"}, // read-only: only its menu's texts
-        {"MoveContactForm", "eAgainst=Solid objects"},
-        {"Image4", "x=1"},                     // a fixed text has no controls
+        {}, { "NoSuchForm" }, { "HSpeedForm", "eNothing=1" }, { "HSpeedForm", "eSpeed" }, // no "="
+        { "HSpeedForm", "=1" }, // no control name
+        { "HSpeedForm", "Relative=yes" }, // check box: on or off
+        { "HSpeedForm", "rb_other=off" }, // radio button: on only
+        { "MoveForm", "SpeedButton5=on" }, // toggle: down or up
+        { "MoveContactForm", "eAgainst=walls" }, // read-only: only its menu's texts
+        { "MoveContactForm", "eAgainst=Solid objects" },
+        { "Image4", "x=1" }, // a fixed text has no controls
     };
     for (const QStringList &arguments : cases) {
         const CommandResult result = runAction(arguments);
@@ -40,12 +37,12 @@ TEST(CommandLine, NamesADialogOrItsIconAndWritesTheTextAsIs)
         QByteArray out;
     };
     const Case cases[] = {
-        {{"RevHorForm"}, "hspeed*=-1"},
-        {{"Image17", "rb_other=on"}, "with(other) hspeed*=-1"},
-        {{"Image4"}, "event_inherited();"},
-        {{"PathForm"}, "path_index=No Path;\r\nspeed=0;\r\npath_position=0;\r\n"},
-        {{"ScriptForm"}, ""},  // nothing to write is not an error
-        {{"HSpeedForm", "eSpeed=a=b"}, "hspeed=a=b"},  // the first "=" splits
+        { { "RevHorForm" }, "hspeed*=-1" },
+        { { "Image17", "rb_other=on" }, "with(other) hspeed*=-1" },
+        { { "Image4" }, "event_inherited();" },
+        { { "PathForm" }, "path_index=No Path;\r\nspeed=0;\r\npath_position=0;\r\n" },
+        { { "ScriptForm" }, "" }, // nothing to write is not an error
+        { { "HSpeedForm", "eSpeed=a=b" }, "hspeed=a=b" }, // the first "=" splits
     };
     for (const Case &c : cases) {
         const CommandResult result = runAction(c.arguments);
@@ -69,11 +66,11 @@ TEST(CommandLine, ListsEveryPaletteIcon)
 // the focus field one of its own controls.
 TEST(Registry, DialogsMatchTheirIcons)
 {
-    const QHash<QString, QString> otherCaptions{
-        {u"DestroyPosForm"_s, u"Destroy instances at position"_s},
-        {u"DrawSpriteForm"_s, u"Draw a sprite"_s},
-        {u"TLForm"_s, u"Set a time line"_s},
-        {u"TLPosForm"_s, u"Set time line position"_s},
+    const QHash<QString, QString> otherCaptions {
+        { u"DestroyPosForm"_s, u"Destroy instances at position"_s },
+        { u"DrawSpriteForm"_s, u"Draw a sprite"_s },
+        { u"TLForm"_s, u"Set a time line"_s },
+        { u"TLPosForm"_s, u"Set time line position"_s },
     };
     QSet<QString> names;
     for (const ActionDescriptor &action : actionDescriptors()) {
@@ -87,7 +84,7 @@ TEST(Registry, DialogsMatchTheirIcons)
             continue;
         const ActionDescriptor *action = findAction(icon.target);
         if (!action)
-            continue;  // a family still to come
+            continue; // a family still to come
         EXPECT_EQ(action->icon, icon.name) << icon.target.toStdString();
         EXPECT_EQ(action->caption, otherCaptions.value(action->name, icon.hint))
             << icon.target.toStdString();

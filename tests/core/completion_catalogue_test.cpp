@@ -13,11 +13,11 @@ TEST(CompletionCatalogue, NamesAreHighlighterFunctions)
 {
     for (const QString &insert : InsertList()) {
         const QByteArray name = insert.trimmed().toLatin1();
-        const TGMLTokenKind expected =
-            name == "instance_furthest" ? TGMLTokenKind::Identifier : TGMLTokenKind::FUNCTIONS;
+        const TGMLTokenKind expected
+            = name == "instance_furthest" ? TGMLTokenKind::Identifier : TGMLTokenKind::FUNCTIONS;
         EXPECT_EQ(lookupKeyword(name), expected) << name.constData();
     }
 }
 
-}  // namespace
-}  // namespace zarvane
+} // namespace
+} // namespace zarvane

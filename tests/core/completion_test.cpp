@@ -38,11 +38,12 @@ TEST(CompletionCatalogue, RowsWithTrailingWhiteSpace)
         QString insert;
     };
     const Case cases[] = {
-        {127, u"joystick_direction(id) "_s, u"joystick_direction "_s},
-        {164, u"draw_sprite_transparent(n, img, x, y, s, alpha)\t"_s, u"draw_sprite_transparent\t"_s},
-        {248, u"get_color(defaultcolor)\t"_s, u"get_color\t"_s},
-        {1, u"action_move(dir as string, speed)"_s, u"action_move"_s},
-        {400, u"window_handle()"_s, u"window_handle"_s},
+        { 127, u"joystick_direction(id) "_s, u"joystick_direction "_s },
+        { 164, u"draw_sprite_transparent(n, img, x, y, s, alpha)\t"_s,
+            u"draw_sprite_transparent\t"_s },
+        { 248, u"get_color(defaultcolor)\t"_s, u"get_color\t"_s },
+        { 1, u"action_move(dir as string, speed)"_s, u"action_move"_s },
+        { 400, u"window_handle()"_s, u"window_handle"_s },
     };
     for (const Case &c : cases) {
         EXPECT_EQ(ItemList()[c.row - 1], c.item) << "row " << c.row;
@@ -61,19 +62,21 @@ TEST(CompletionWord, BoundedByBlanksControlCharsAndEndCharacters)
         QString word;
     };
     const Case cases[] = {
-        {u"str"_s, 3, u"str"_s},
-        {u"a=draw"_s, 6, u"a=draw"_s},  // other punctuation does not delimit
-        {u"x = foo(ran"_s, 11, u"ran"_s},
-        {u"random"_s, 3, u"ran"_s},     // only the text before the caret
-        {u"a[b]c"_s, 5, u"c"_s},
-        {u"a\tb"_s, 3, u"b"_s},
-        {u"a\x01"_s u"b"_s, 3, u"b"_s},  // control characters delimit too
-        {u"abc"_s, 0, QString()},      // start of the line
-        {u"foo("_s, 4, QString()},     // directly behind an end character
-        {u"obj."_s, 4, QString()},
-        {u"foo "_s, 4, QString()},     // directly behind a blank
-        {u"abc"_s, 5, QString()},      // beyond the end of the line
-        {QString(), 0, QString()},
+        { u"str"_s, 3, u"str"_s },
+        { u"a=draw"_s, 6, u"a=draw"_s }, // other punctuation does not delimit
+        { u"x = foo(ran"_s, 11, u"ran"_s },
+        { u"random"_s, 3, u"ran"_s }, // only the text before the caret
+        { u"a[b]c"_s, 5, u"c"_s },
+        { u"a\tb"_s, 3, u"b"_s },
+        { u"a\x01"_s
+          u"b"_s,
+            3, u"b"_s }, // control characters delimit too
+        { u"abc"_s, 0, QString() }, // start of the line
+        { u"foo("_s, 4, QString() }, // directly behind an end character
+        { u"obj."_s, 4, QString() },
+        { u"foo "_s, 4, QString() }, // directly behind a blank
+        { u"abc"_s, 5, QString() }, // beyond the end of the line
+        { QString(), 0, QString() },
     };
     for (const Case &c : cases)
         EXPECT_EQ(currentWord(c.line, c.caret), c.word) << c.line.toStdString() << " @" << c.caret;
@@ -85,7 +88,8 @@ TEST(CompletionMatch, OnlyAsciiLettersFold)
     EXPECT_TRUE(matchesWord(u"MCI_command(string)", u"mci_COMMAND"));
     EXPECT_TRUE(matchesWord(u"abc", u""));
     EXPECT_FALSE(matchesWord(u"abc", u"abcd"));
-    EXPECT_FALSE(matchesWord(u"\u00e9t\u00e9", u"\u00c9T\u00c9"));  // accented letters compare exactly
+    EXPECT_FALSE(
+        matchesWord(u"\u00e9t\u00e9", u"\u00c9T\u00c9")); // accented letters compare exactly
     EXPECT_FALSE(matchesWord(u"a_b", u"a-b"));
 }
 
@@ -105,7 +109,7 @@ TEST(CompletionMatch, FiltersInCatalogueOrder)
     EXPECT_EQ(str.last(), u"string_height_ext(string, sep, height)"_s);
     EXPECT_EQ(shown(u"STR"_s), str);
 
-    EXPECT_EQ(shown(u"ran"_s), QStringList{u"random(x)"_s});
+    EXPECT_EQ(shown(u"ran"_s), QStringList { u"random(x)"_s });
     EXPECT_TRUE(shown(u"x"_s).isEmpty());
     EXPECT_TRUE(shown(u"a=draw"_s).isEmpty());
     EXPECT_EQ(matchingRows(u"").size(), 400);
@@ -120,5 +124,5 @@ TEST(CompletionMatch, CompletesByCatalogueRowNotListPosition)
     EXPECT_EQ(insertTextForRow(matchingRows(u"ran").first()), u"random"_s);
 }
 
-}  // namespace
-}  // namespace zarvane
+} // namespace
+} // namespace zarvane

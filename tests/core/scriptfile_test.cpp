@@ -14,7 +14,7 @@ QByteArray bytes(const char *text, qsizetype size = -1)
     return size < 0 ? QByteArray(text) : QByteArray(text, size);
 }
 
-}  // namespace
+} // namespace
 
 TEST(ScriptFile, ReadsLinesAndStyleAndWritesThemBack)
 {
@@ -23,23 +23,24 @@ TEST(ScriptFile, ReadsLinesAndStyleAndWritesThemBack)
         QByteArray in;
         QStringList lines;
         LineBreak style;
-        QByteArray out;  // the bytes written back unchanged
+        QByteArray out; // the bytes written back unchanged
     };
     const Case cases[] = {
-        {"LF, no final break", bytes("a\nb"), {"a", "b"}, LineBreak::Lf, bytes("a\nb\n")},
-        {"one final CR LF", bytes("a\r\nb\r\n"), {"a", "b"}, LineBreak::CrLf, bytes("a\r\nb\r\n")},
-        {"two final CR LF", bytes("a\r\nb\r\n\r\n"), {"a", "b", ""}, LineBreak::CrLf,
-         bytes("a\r\nb\r\n\r\n")},
-        {"mixed breaks", bytes("a\rb\nc\r\nd"), {"a", "b", "c", "d"}, LineBreak::CrLf,
-         bytes("a\r\nb\r\nc\r\nd\r\n")},
-        {"lone CR file", bytes("a\r\rb\r"), {"a", "", "b"}, LineBreak::Cr, bytes("a\r\rb\r")},
-        {"LF then CR is two breaks", bytes("a\n\rb"), {"a", "", "b"}, LineBreak::CrLf,
-         bytes("a\r\n\r\nb\r\n")},
-        {"NUL splits", bytes("a\0b\n", 4), {"a", "b"}, LineBreak::Lf, bytes("a\nb\n")},
-        {"final NUL adds no line", bytes("a\0", 2), {"a"}, LineBreak::CrLf, bytes("a\r\n")},
-        {"no break at all", bytes("abc"), {"abc"}, LineBreak::CrLf, bytes("abc\r\n")},
-        {"empty file", bytes(""), {}, LineBreak::CrLf, bytes("")},
-        {"only LF breaks", bytes("\n\n"), {"", ""}, LineBreak::Lf, bytes("\n\n")},
+        { "LF, no final break", bytes("a\nb"), { "a", "b" }, LineBreak::Lf, bytes("a\nb\n") },
+        { "one final CR LF", bytes("a\r\nb\r\n"), { "a", "b" }, LineBreak::CrLf,
+            bytes("a\r\nb\r\n") },
+        { "two final CR LF", bytes("a\r\nb\r\n\r\n"), { "a", "b", "" }, LineBreak::CrLf,
+            bytes("a\r\nb\r\n\r\n") },
+        { "mixed breaks", bytes("a\rb\nc\r\nd"), { "a", "b", "c", "d" }, LineBreak::CrLf,
+            bytes("a\r\nb\r\nc\r\nd\r\n") },
+        { "lone CR file", bytes("a\r\rb\r"), { "a", "", "b" }, LineBreak::Cr, bytes("a\r\rb\r") },
+        { "LF then CR is two breaks", bytes("a\n\rb"), { "a", "", "b" }, LineBreak::CrLf,
+            bytes("a\r\n\r\nb\r\n") },
+        { "NUL splits", bytes("a\0b\n", 4), { "a", "b" }, LineBreak::Lf, bytes("a\nb\n") },
+        { "final NUL adds no line", bytes("a\0", 2), { "a" }, LineBreak::CrLf, bytes("a\r\n") },
+        { "no break at all", bytes("abc"), { "abc" }, LineBreak::CrLf, bytes("abc\r\n") },
+        { "empty file", bytes(""), {}, LineBreak::CrLf, bytes("") },
+        { "only LF breaks", bytes("\n\n"), { "", "" }, LineBreak::Lf, bytes("\n\n") },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -60,13 +61,13 @@ TEST(ScriptFile, KeepsEveryByteOfTheEncodingItWasReadIn)
         QString firstLine;
     };
     const Case cases[] = {
-        {"UTF-8", bytes("caf\xC3\xA9\n"), TextEncoding::Utf8, QString::fromUtf8("caf\xC3\xA9")},
-        {"byte-order mark kept", bytes("\xEF\xBB\xBFx\n"), TextEncoding::Utf8, u"\uFEFFx"_s},
-        {"Latin-1", bytes("caf\xE9\n"), TextEncoding::Latin1, QString::fromLatin1("caf\xE9")},
-        {"truncated UTF-8 sequence", bytes("a\xC3\n"), TextEncoding::Latin1,
-         QString::fromLatin1("a\xC3")},
-        {"every high byte", bytes("\x80\x9F\xA0\xFF\n"), TextEncoding::Latin1,
-         QString::fromLatin1("\x80\x9F\xA0\xFF")},
+        { "UTF-8", bytes("caf\xC3\xA9\n"), TextEncoding::Utf8, QString::fromUtf8("caf\xC3\xA9") },
+        { "byte-order mark kept", bytes("\xEF\xBB\xBFx\n"), TextEncoding::Utf8, u"\uFEFFx"_s },
+        { "Latin-1", bytes("caf\xE9\n"), TextEncoding::Latin1, QString::fromLatin1("caf\xE9") },
+        { "truncated UTF-8 sequence", bytes("a\xC3\n"), TextEncoding::Latin1,
+            QString::fromLatin1("a\xC3") },
+        { "every high byte", bytes("\x80\x9F\xA0\xFF\n"), TextEncoding::Latin1,
+            QString::fromLatin1("\x80\x9F\xA0\xFF") },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,17 +81,17 @@ TEST(ScriptFile, KeepsEveryByteOfTheEncodingItWasReadIn)
 
 TEST(ScriptFile, LatinOneDocumentWithWiderCharactersIsWrittenAsUtf8)
 {
-    const QStringList lines{QString::fromLatin1("caf\xE9"), QString::fromUtf8("\xE2\x82\xAC")};
+    const QStringList lines { QString::fromLatin1("caf\xE9"), QString::fromUtf8("\xE2\x82\xAC") };
     EXPECT_EQ(encodingToWrite(lines, TextEncoding::Latin1), TextEncoding::Utf8);
     EXPECT_EQ(writeScriptFile(lines, LineBreak::Lf, TextEncoding::Latin1),
-              bytes("caf\xC3\xA9\n\xE2\x82\xAC\n"));
+        bytes("caf\xC3\xA9\n\xE2\x82\xAC\n"));
     EXPECT_EQ(encodingToWrite(lines.mid(0, 1), TextEncoding::Latin1), TextEncoding::Latin1);
 }
 
 TEST(ScriptFile, EditorTextKeepsItsLastEmptyLine)
 {
-    EXPECT_EQ(linesOfText(""), QStringList{});
-    EXPECT_EQ(linesOfText("a"), QStringList{"a"});
-    EXPECT_EQ(linesOfText("a\n"), (QStringList{"a", ""}));
-    EXPECT_EQ(linesOfText("a\r\nb\rc"), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(linesOfText(""), QStringList {});
+    EXPECT_EQ(linesOfText("a"), QStringList { "a" });
+    EXPECT_EQ(linesOfText("a\n"), (QStringList { "a", "" }));
+    EXPECT_EQ(linesOfText("a\r\nb\rc"), (QStringList { "a", "b", "c" }));
 }

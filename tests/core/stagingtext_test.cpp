@@ -16,12 +16,12 @@ TEST(StagingText, AppendsAfterOrBeforeTheLineBreak)
     };
     const Case cases[] = {
         // An empty first part: every line, the last included, ends with CR LF.
-        {"", {"a", "b"}, "a\r\nb\r\n"},
+        { "", { "a", "b" }, "a\r\nb\r\n" },
         // A non-empty first part: lines separated by CR LF, none at the end.
-        {"with(other) ", {"{", "}"}, "with(other) \r\n{\r\n}"},
-        {"x", {}, "x"},
-        {"x\r\n", {"y"}, "x\r\ny\r\n"},
-        {"", {""}, "\r\n"},
+        { "with(other) ", { "{", "}" }, "with(other) \r\n{\r\n}" },
+        { "x", {}, "x" },
+        { "x\r\n", { "y" }, "x\r\ny\r\n" },
+        { "", { "" }, "\r\n" },
     };
     for (const Case &c : cases) {
         StagingText text(c.start);
@@ -38,14 +38,14 @@ TEST(FontStyleWord, BuiltInTheStatedOrder)
         const char *word;
     };
     const Case cases[] = {
-        {false, false, false, false, "fs_normal"},
-        {true, false, false, false, "fs_bold"},
-        {false, true, false, false, "fs_italic"},
-        {true, true, false, false, "fs_bold+fs_italic"},
-        {false, false, true, false, "fs_normal+fs_underline"},
-        {true, false, true, false, "fs_bold+fs_underline"},
-        {true, true, true, true, "fs_bold+fs_italic+fs_underline+fs_strikeout"},
-        {false, false, false, true, "fs_normal+fs_strikeout"},
+        { false, false, false, false, "fs_normal" },
+        { true, false, false, false, "fs_bold" },
+        { false, true, false, false, "fs_italic" },
+        { true, true, false, false, "fs_bold+fs_italic" },
+        { false, false, true, false, "fs_normal+fs_underline" },
+        { true, false, true, false, "fs_bold+fs_underline" },
+        { true, true, true, true, "fs_bold+fs_italic+fs_underline+fs_strikeout" },
+        { false, false, false, true, "fs_normal+fs_strikeout" },
     };
     for (const Case &c : cases) {
         FontSpec font;

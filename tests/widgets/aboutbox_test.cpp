@@ -18,8 +18,8 @@ QPoint centredPosition(const QWidget &box)
 {
     const QRect area = box.screen()->geometry();
     const QSize outer = box.frameGeometry().size();
-    return {area.x() + area.width() / 2 - outer.width() / 2,
-            area.y() + area.height() / 2 - outer.height() / 2};
+    return { area.x() + area.width() / 2 - outer.width() / 2,
+        area.y() + area.height() / 2 - outer.height() / 2 };
 }
 
 TEST(AboutBox, LayoutAndCaption)
@@ -37,8 +37,9 @@ TEST(AboutBox, LayoutAndCaption)
     EXPECT_EQ(box->size(), QSize(298, 176));
     EXPECT_EQ(box->minimumSize(), box->maximumSize());
     EXPECT_TRUE(box->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
-                                       | Qt::WindowContextHelpButtonHint));
+    EXPECT_FALSE(box->windowFlags()
+        & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+            | Qt::WindowContextHelpButtonHint));
     EXPECT_EQ(box->findChild<QWidget *>(u"Panel1"_s)->geometry(), QRect(8, 8, 281, 161));
     auto *logo = box->findChild<QLabel *>(u"ProgramIcon"_s);
     EXPECT_EQ(logo->geometry(), QRect(8, 8, 268, 52));
@@ -57,7 +58,7 @@ TEST(AboutBox, CentredEachTimeItOpens)
         whenModalOpens([&](QWidget *modal) {
             shownAt = modal->pos();
             expected = centredPosition(*modal);
-            modal->move(10, 10);  // dragged away before closing
+            modal->move(10, 10); // dragged away before closing
             modal->close();
         });
         showAboutBox(&owner);
@@ -67,5 +68,5 @@ TEST(AboutBox, CentredEachTimeItOpens)
     EXPECT_EQ(owner.findChildren<AboutBox *>().size(), 1);
 }
 
-}  // namespace
-}  // namespace zarvane
+} // namespace
+} // namespace zarvane

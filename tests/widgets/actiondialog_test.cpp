@@ -18,9 +18,9 @@
 
 #include "support/children.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 
 using namespace zarvane;
 using namespace Qt::StringLiterals;
@@ -45,7 +45,8 @@ bool waitForFocus(const QString &name)
 
 // Clicks the palette icon and runs `drive` on its dialog while it is modal;
 // a dialog that `drive` leaves open is cancelled.
-void withDialog(MainWindow &window, const QString &icon, const std::function<void(QDialog &)> &drive)
+void withDialog(
+    MainWindow &window, const QString &icon, const std::function<void(QDialog &)> &drive)
 {
     bool opened = false;
     whenModalOpens([&](QWidget *modal) {
@@ -86,7 +87,7 @@ struct Fixture {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(ActionDialogWiring, CodeDialogKeepsItsValuesAfterOkAndCancel)
 {
@@ -110,9 +111,8 @@ TEST(ActionDialogWiring, CodeDialogKeepsItsValuesAfterOkAndCancel)
     EXPECT_EQ(f.text(), u"a=1;"_s);
     EXPECT_TRUE(f.editorHasFocus());
 
-    withDialog(f.window, u"Image2"_s, [](QDialog &d) {
-        EXPECT_EQ(field(d, u"nv_edit"_s)->text(), u"7"_s);
-    });
+    withDialog(f.window, u"Image2"_s,
+        [](QDialog &d) { EXPECT_EQ(field(d, u"nv_edit"_s)->text(), u"7"_s); });
 }
 
 TEST(ActionDialogWiring, SpeedDialogsFocusTheirFieldAndWriteTheirVariable)
@@ -124,7 +124,7 @@ TEST(ActionDialogWiring, SpeedDialogsFocusTheirFieldAndWriteTheirVariable)
         QTest::keyClicks(QApplication::focusWidget(), u"3"_s);
         child<QCheckBox>(d, u"Relative"_s)->setFocus();
         QTest::keyClick(child<QCheckBox>(d, u"Relative"_s), Qt::Key_Space);
-        pressEnter();  // from the check box
+        pressEnter(); // from the check box
     });
     EXPECT_EQ(f.text(), u"hspeed=3+hspeed"_s);
 
@@ -132,8 +132,8 @@ TEST(ActionDialogWiring, SpeedDialogsFocusTheirFieldAndWriteTheirVariable)
     withDialog(f.window, u"Image10"_s, [](QDialog &d) {
         const QList<QLabel *> labels = d.findChildren<QLabel *>();
         QLineEdit *speed = field(d, u"eSpeed"_s);
-        const auto label = std::find_if(labels.begin(), labels.end(),
-                                        [speed](QLabel *l) { return l->buddy() == speed; });
+        const auto label = std::find_if(
+            labels.begin(), labels.end(), [speed](QLabel *l) { return l->buddy() == speed; });
         ASSERT_NE(label, labels.end());
         EXPECT_EQ((*label)->text(), u"vert. speed:"_s);
         EXPECT_TRUE(waitForFocus(u"eSpeed"_s));
@@ -157,8 +157,8 @@ TEST(ActionDialogWiring, DirectionGridTogglesKeepTheirState)
 
     withDialog(f.window, u"Image6"_s, [](QDialog &d) {
         for (int i = 1; i <= 9; ++i)
-            EXPECT_EQ(child<QToolButton>(d, u"SpeedButton%1"_s.arg(i))->isChecked(),
-                      i == 6 || i == 8)
+            EXPECT_EQ(
+                child<QToolButton>(d, u"SpeedButton%1"_s.arg(i))->isChecked(), i == 6 || i == 8)
                 << i;
     });
 }
@@ -215,12 +215,12 @@ TEST(ActionDialogFrame, FixedModalWithoutCloseButtonInTabOrder)
     Fixture f;
     struct Case {
         QString icon;
-        QStringList tabs;  // the focus, then after each Tab
+        QStringList tabs; // the focus, then after each Tab
     };
     const Case cases[] = {
-        {u"Image9"_s, {u"eSpeed"_s, u"Relative"_s, u"rb_self"_s}},
-        {u"Image17"_s, {u"BitBtn1"_s, u"BitBtn2"_s, u"rb_self"_s}},
-        {u"Image5"_s, {u"eComment"_s, u"BitBtn1"_s, u"BitBtn2"_s, u"eComment"_s}},
+        { u"Image9"_s, { u"eSpeed"_s, u"Relative"_s, u"rb_self"_s } },
+        { u"Image17"_s, { u"BitBtn1"_s, u"BitBtn2"_s, u"rb_self"_s } },
+        { u"Image5"_s, { u"eComment"_s, u"BitBtn1"_s, u"BitBtn2"_s, u"eComment"_s } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.icon.toStdString());
@@ -245,8 +245,8 @@ TEST(ActionDialogFrame, CentredAtFirstAndReopenedWhereLeft)
     withDialog(f.window, u"Image14"_s, [&screen](QDialog &d) {
         const QSize outer = d.frameGeometry().size();
         EXPECT_EQ(d.frameGeometry().topLeft(),
-                  QPoint(screen.width() / 2 - outer.width() / 2,
-                         screen.height() / 2 - outer.height() / 2));
+            QPoint(
+                screen.width() / 2 - outer.width() / 2, screen.height() / 2 - outer.height() / 2));
         d.move(40, 50);
     });
     withDialog(f.window, u"Image14"_s, [](QDialog &d) { EXPECT_EQ(d.pos(), QPoint(40, 50)); });

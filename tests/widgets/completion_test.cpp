@@ -36,7 +36,10 @@ protected:
     }
 
     void type(const QString &text) { QTest::keyClicks(&script, text); }
-    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(&script, k, m); }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QTest::keyClick(&script, k, m);
+    }
     QStringList shownItems() const
     {
         QStringList items;
@@ -58,7 +61,7 @@ TEST_F(CompletionInEditor, CtrlSpaceThenEnterCompletesTheWord)
     EXPECT_EQ(popup->objectName(), u"scp"_s);
     EXPECT_EQ(popup->findChild<QLabel *>(u"title"_s)->text(), u"GML"_s);
     EXPECT_EQ(popup->width(), 262);
-    EXPECT_EQ(shownItems(), QStringList{u"random(x)"_s});
+    EXPECT_EQ(shownItems(), QStringList { u"random(x)"_s });
     key(Qt::Key_Return);
     EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(script.text(), u"random"_s);
@@ -72,24 +75,29 @@ TEST_F(CompletionInEditor, KeysWhileOpen)
 {
     struct Case {
         const char *name;
-        QString before;              // typed before Ctrl+Space
-        QList<QKeyCombination> keys;  // pressed while the list is open
+        QString before; // typed before Ctrl+Space
+        QList<QKeyCombination> keys; // pressed while the list is open
         QString text;
         bool open;
     };
     const Case cases[] = {
-        {"end character completes, then is typed", u"x = ran"_s, {QKeyCombination(Qt::Key_ParenLeft)}, u"x = random("_s, false},
-        {"row 164 by its catalogue row", u"draw_sp"_s,
-         {QKeyCombination(Qt::Key_Down), QKeyCombination(Qt::Key_Down), QKeyCombination(Qt::Key_Down),
-          QKeyCombination(Qt::Key_Tab)},
-         u"draw_sprite_transparent\t"_s, false},
-        {"space completes", u"joystick_dir"_s, {QKeyCombination(Qt::Key_Space)}, u"joystick_direction "_s, false},
-        {"no entry: nothing changes", u"a=draw"_s, {QKeyCombination(Qt::Key_Return)}, u"a=draw"_s, false},
-        {"escape closes", u"str"_s, {QKeyCombination(Qt::Key_Escape)}, u"str"_s, false},
-        {"typing filters", u"dr"_s,
-         {QKeyCombination(Qt::Key_A), QKeyCombination(Qt::Key_W), QKeyCombination(Qt::Key_Return)},
-         u"draw_sprite"_s, false},
-        {"dot completes and reopens", u"ran"_s, {QKeyCombination(Qt::Key_Period)}, u"random."_s, true},
+        { "end character completes, then is typed", u"x = ran"_s,
+            { QKeyCombination(Qt::Key_ParenLeft) }, u"x = random("_s, false },
+        { "row 164 by its catalogue row", u"draw_sp"_s,
+            { QKeyCombination(Qt::Key_Down), QKeyCombination(Qt::Key_Down),
+                QKeyCombination(Qt::Key_Down), QKeyCombination(Qt::Key_Tab) },
+            u"draw_sprite_transparent\t"_s, false },
+        { "space completes", u"joystick_dir"_s, { QKeyCombination(Qt::Key_Space) },
+            u"joystick_direction "_s, false },
+        { "no entry: nothing changes", u"a=draw"_s, { QKeyCombination(Qt::Key_Return) },
+            u"a=draw"_s, false },
+        { "escape closes", u"str"_s, { QKeyCombination(Qt::Key_Escape) }, u"str"_s, false },
+        { "typing filters", u"dr"_s,
+            { QKeyCombination(Qt::Key_A), QKeyCombination(Qt::Key_W),
+                QKeyCombination(Qt::Key_Return) },
+            u"draw_sprite"_s, false },
+        { "dot completes and reopens", u"ran"_s, { QKeyCombination(Qt::Key_Period) }, u"random."_s,
+            true },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,14 +121,15 @@ TEST_F(CompletionInEditor, ListFollowsTheWord)
     ASSERT_EQ(str.size(), 20);
     EXPECT_EQ(popup->list()->currentRow(), 0);
     type(u"ing_h"_s);
-    EXPECT_EQ(shownItems(), (QStringList{u"string_height(string)"_s, u"string_height_ext(string, sep, height)"_s}));
+    EXPECT_EQ(shownItems(),
+        (QStringList { u"string_height(string)"_s, u"string_height_ext(string, sep, height)"_s }));
     for (int i = 0; i < 5; ++i)
         key(Qt::Key_Backspace);
     EXPECT_EQ(shownItems(), str);
     for (int i = 0; i < 3; ++i)
         key(Qt::Key_Backspace);
-    EXPECT_EQ(shownItems().size(), 400);  // directly behind "("
-    key(Qt::Key_Backspace);                // behind an empty word the list closes
+    EXPECT_EQ(shownItems().size(), 400); // directly behind "("
+    key(Qt::Key_Backspace); // behind an empty word the list closes
     EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(script.text(), u"foo"_s);
 }
@@ -128,11 +137,11 @@ TEST_F(CompletionInEditor, ListFollowsTheWord)
 TEST_F(CompletionInEditor, CtrlSpaceOnKeyUp)
 {
     type(u"ran"_s);
-    QTest::keyRelease(&script, Qt::Key_Space, Qt::NoModifier);  // Ctrl let go first
+    QTest::keyRelease(&script, Qt::Key_Space, Qt::NoModifier); // Ctrl let go first
     EXPECT_FALSE(popup->isVisible());
     QTest::keyRelease(&script, Qt::Key_Space, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(popup->isVisible());
-    EXPECT_EQ(shownItems(), QStringList{u"random(x)"_s});
+    EXPECT_EQ(shownItems(), QStringList { u"random(x)"_s });
 }
 
 TEST_F(CompletionInEditor, DotOpensAfterTheDelayUnlessTypingGoesOn)
@@ -150,5 +159,5 @@ TEST_F(CompletionInEditor, DotOpensAfterTheDelayUnlessTypingGoesOn)
     EXPECT_FALSE(popup->isVisible());
 }
 
-}  // namespace
-}  // namespace zarvane
+} // namespace
+} // namespace zarvane

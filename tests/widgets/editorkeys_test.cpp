@@ -80,59 +80,60 @@ const Qt::KeyboardModifiers kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier
 TEST_F(EditorKeys, CaretMoves)
 {
     runCases({
-        {"Up", kNone, Qt::Key_Up, u"abc\nde|f"_s, u"ab|c\ndef"_s},
-        {"Down", kNone, Qt::Key_Down, u"a|bc\ndef"_s, u"abc\nd|ef"_s},
-        {"Left", kNone, Qt::Key_Left, u"ab|c"_s, u"a|bc"_s},
-        {"Right", kNone, Qt::Key_Right, u"a|bc"_s, u"ab|c"_s},
-        {"Ctrl+Left", kCtrl, Qt::Key_Left, u"foo bar|"_s, u"foo |bar"_s},
-        {"Ctrl+Right", kCtrl, Qt::Key_Right, u"|foo bar"_s, u"foo |bar"_s},
-        {"Home goes to column 1", kNone, Qt::Key_Home, u"  ab|c"_s, u"|  abc"_s},
-        {"End", kNone, Qt::Key_End, u"a|bc\nd"_s, u"abc|\nd"_s},
-        {"Ctrl+Home", kCtrl, Qt::Key_Home, u"abc\nd|ef"_s, u"|abc\ndef"_s},
-        {"Ctrl+End", kCtrl, Qt::Key_End, u"a|bc\ndef"_s, u"abc\ndef|"_s},
-        {"Ctrl+PgDn", kCtrl, Qt::Key_PageDown, u"a|b\ncd\nef"_s, u"ab\ncd\ne|f"_s},
-        {"Ctrl+PgUp", kCtrl, Qt::Key_PageUp, u"ab\ncd\ne|f"_s, u"a|b\ncd\nef"_s},
-        {"Ctrl+Shift+B", kCtrlShift, Qt::Key_B, u"|(a[1])"_s, u"(a[1]|)"_s},
-        {"Ctrl+Shift+B behind a bracket", kCtrlShift, Qt::Key_B, u"(a[1])|"_s, u"|(a[1])"_s},
+        { "Up", kNone, Qt::Key_Up, u"abc\nde|f"_s, u"ab|c\ndef"_s },
+        { "Down", kNone, Qt::Key_Down, u"a|bc\ndef"_s, u"abc\nd|ef"_s },
+        { "Left", kNone, Qt::Key_Left, u"ab|c"_s, u"a|bc"_s },
+        { "Right", kNone, Qt::Key_Right, u"a|bc"_s, u"ab|c"_s },
+        { "Ctrl+Left", kCtrl, Qt::Key_Left, u"foo bar|"_s, u"foo |bar"_s },
+        { "Ctrl+Right", kCtrl, Qt::Key_Right, u"|foo bar"_s, u"foo |bar"_s },
+        { "Home goes to column 1", kNone, Qt::Key_Home, u"  ab|c"_s, u"|  abc"_s },
+        { "End", kNone, Qt::Key_End, u"a|bc\nd"_s, u"abc|\nd"_s },
+        { "Ctrl+Home", kCtrl, Qt::Key_Home, u"abc\nd|ef"_s, u"|abc\ndef"_s },
+        { "Ctrl+End", kCtrl, Qt::Key_End, u"a|bc\ndef"_s, u"abc\ndef|"_s },
+        { "Ctrl+PgDn", kCtrl, Qt::Key_PageDown, u"a|b\ncd\nef"_s, u"ab\ncd\ne|f"_s },
+        { "Ctrl+PgUp", kCtrl, Qt::Key_PageUp, u"ab\ncd\ne|f"_s, u"a|b\ncd\nef"_s },
+        { "Ctrl+Shift+B", kCtrlShift, Qt::Key_B, u"|(a[1])"_s, u"(a[1]|)"_s },
+        { "Ctrl+Shift+B behind a bracket", kCtrlShift, Qt::Key_B, u"(a[1])|"_s, u"|(a[1])"_s },
     });
 }
 
 TEST_F(EditorKeys, Selections)
 {
     runCases({
-        {"Shift+Right", kShift, Qt::Key_Right, u"a|bc"_s, u"ab|c"_s, u"b"_s},
-        {"Shift+End", kShift, Qt::Key_End, u"a|bc"_s, u"abc|"_s, u"bc"_s},
-        {"Shift+Home", kShift, Qt::Key_Home, u"ab|c"_s, u"|abc"_s, u"ab"_s},
-        {"Shift+Down", kShift, Qt::Key_Down, u"a|b\ncd"_s, u"ab\nc|d"_s, u"b\nc"_s},
-        {"Ctrl+Shift+Left", kCtrlShift, Qt::Key_Left, u"foo bar|"_s, u"foo |bar"_s, u"bar"_s},
-        {"Ctrl+Shift+End", kCtrlShift, Qt::Key_End, u"a|b\ncd"_s, u"ab\ncd|"_s, u"b\ncd"_s},
-        {"Ctrl+A", kCtrl, Qt::Key_A, u"a|b\ncd"_s, u"ab\ncd|"_s, u"ab\ncd"_s},
+        { "Shift+Right", kShift, Qt::Key_Right, u"a|bc"_s, u"ab|c"_s, u"b"_s },
+        { "Shift+End", kShift, Qt::Key_End, u"a|bc"_s, u"abc|"_s, u"bc"_s },
+        { "Shift+Home", kShift, Qt::Key_Home, u"ab|c"_s, u"|abc"_s, u"ab"_s },
+        { "Shift+Down", kShift, Qt::Key_Down, u"a|b\ncd"_s, u"ab\nc|d"_s, u"b\nc"_s },
+        { "Ctrl+Shift+Left", kCtrlShift, Qt::Key_Left, u"foo bar|"_s, u"foo |bar"_s, u"bar"_s },
+        { "Ctrl+Shift+End", kCtrlShift, Qt::Key_End, u"a|b\ncd"_s, u"ab\ncd|"_s, u"b\ncd"_s },
+        { "Ctrl+A", kCtrl, Qt::Key_A, u"a|b\ncd"_s, u"ab\ncd|"_s, u"ab\ncd"_s },
     });
 }
 
 TEST_F(EditorKeys, DeletesAndLineEdits)
 {
     runCases({
-        {"Del", kNone, Qt::Key_Delete, u"a|bc"_s, u"a|c"_s},
-        {"Backspace", kNone, Qt::Key_Backspace, u"ab|c"_s, u"a|c"_s},
-        {"Shift+Backspace", kShift, Qt::Key_Backspace, u"ab|c"_s, u"a|c"_s},
-        {"Ctrl+Backspace", kCtrl, Qt::Key_Backspace, u"foo bar|"_s, u"foo |"_s},
-        {"Ctrl+T deletes to the word's end", kCtrl, Qt::Key_T, u"fo|o bar"_s, u"fo| bar"_s},
-        {"Ctrl+Y", kCtrl, Qt::Key_Y, u"ab\nc|d\nef"_s, u"ab\n|ef"_s},
-        {"Ctrl+Shift+Y", kCtrlShift, Qt::Key_Y, u"ab|cd\nef"_s, u"ab|\nef"_s},
-        {"Ctrl+N keeps the caret", kCtrl, Qt::Key_N, u"ab|cd"_s, u"ab|\ncd"_s},
-        {"Enter indents like the line above", kNone, Qt::Key_Return, u"  ab|"_s, u"  ab\n  |"_s},
-        {"Shift+Enter", kShift, Qt::Key_Return, u"a|b"_s, u"a\n|b"_s},
-        {"Ctrl+M", kCtrl, Qt::Key_M, u"a|b"_s, u"a\n|b"_s},
-        {"Ctrl+Shift+I", kCtrlShift, Qt::Key_I, u"a|b\ncd"_s, u"  a|b\ncd"_s},
-        {"Ctrl+Shift+U", kCtrlShift, Qt::Key_U, u"    a|b"_s, u"  a|b"_s},
-        {"Backspace in leading blanks unindents", kNone, Qt::Key_Backspace, u"    |ab"_s, u"  |ab"_s},
+        { "Del", kNone, Qt::Key_Delete, u"a|bc"_s, u"a|c"_s },
+        { "Backspace", kNone, Qt::Key_Backspace, u"ab|c"_s, u"a|c"_s },
+        { "Shift+Backspace", kShift, Qt::Key_Backspace, u"ab|c"_s, u"a|c"_s },
+        { "Ctrl+Backspace", kCtrl, Qt::Key_Backspace, u"foo bar|"_s, u"foo |"_s },
+        { "Ctrl+T deletes to the word's end", kCtrl, Qt::Key_T, u"fo|o bar"_s, u"fo| bar"_s },
+        { "Ctrl+Y", kCtrl, Qt::Key_Y, u"ab\nc|d\nef"_s, u"ab\n|ef"_s },
+        { "Ctrl+Shift+Y", kCtrlShift, Qt::Key_Y, u"ab|cd\nef"_s, u"ab|\nef"_s },
+        { "Ctrl+N keeps the caret", kCtrl, Qt::Key_N, u"ab|cd"_s, u"ab|\ncd"_s },
+        { "Enter indents like the line above", kNone, Qt::Key_Return, u"  ab|"_s, u"  ab\n  |"_s },
+        { "Shift+Enter", kShift, Qt::Key_Return, u"a|b"_s, u"a\n|b"_s },
+        { "Ctrl+M", kCtrl, Qt::Key_M, u"a|b"_s, u"a\n|b"_s },
+        { "Ctrl+Shift+I", kCtrlShift, Qt::Key_I, u"a|b\ncd"_s, u"  a|b\ncd"_s },
+        { "Ctrl+Shift+U", kCtrlShift, Qt::Key_U, u"    a|b"_s, u"  a|b"_s },
+        { "Backspace in leading blanks unindents", kNone, Qt::Key_Backspace, u"    |ab"_s,
+            u"  |ab"_s },
     });
 }
 
 TEST_F(EditorKeys, UndoRedoAndClipboard)
 {
-    runCases({{"type", kNone, Qt::Key_X, u"ab|"_s, u"abx|"_s}});
+    runCases({ { "type", kNone, Qt::Key_X, u"ab|"_s, u"abx|"_s } });
     QTest::keyClick(&script, Qt::Key_Backspace, kAlt);
     EXPECT_EQ(markedText(script), u"ab|"_s);
     QTest::keyClick(&script, Qt::Key_Backspace, kAlt | kShift);
@@ -156,11 +157,21 @@ TEST_F(EditorKeys, KeysOutsideTheTableDoNothing)
     // The component's own defaults (duplicate, cut or transpose the line,
     // change the case, ...) and Tab must all leave the text alone.
     const std::pair<Qt::KeyboardModifiers, Qt::Key> stray[] = {
-        {kCtrl, Qt::Key_D},   {kCtrl, Qt::Key_L},      {kCtrlShift, Qt::Key_T},
-        {kCtrl, Qt::Key_U},   {kCtrlShift, Qt::Key_D}, {kCtrl, Qt::Key_K},
-        {kCtrl, Qt::Key_Delete}, {kCtrlShift, Qt::Key_Backspace}, {kCtrl, Qt::Key_Return},
-        {kNone, Qt::Key_Escape}, {kNone, Qt::Key_F5},  {kAlt, Qt::Key_Down},
-        {kNone, Qt::Key_Tab}, {kShift, Qt::Key_Tab},   {kCtrl, Qt::Key_Tab},
+        { kCtrl, Qt::Key_D },
+        { kCtrl, Qt::Key_L },
+        { kCtrlShift, Qt::Key_T },
+        { kCtrl, Qt::Key_U },
+        { kCtrlShift, Qt::Key_D },
+        { kCtrl, Qt::Key_K },
+        { kCtrl, Qt::Key_Delete },
+        { kCtrlShift, Qt::Key_Backspace },
+        { kCtrl, Qt::Key_Return },
+        { kNone, Qt::Key_Escape },
+        { kNone, Qt::Key_F5 },
+        { kAlt, Qt::Key_Down },
+        { kNone, Qt::Key_Tab },
+        { kShift, Qt::Key_Tab },
+        { kCtrl, Qt::Key_Tab },
     };
     for (const auto &[modifiers, key] : stray) {
         SCOPED_TRACE(QKeySequence(QKeyCombination(modifiers, key)).toString().toStdString());
@@ -188,7 +199,7 @@ TEST_F(EditorKeys, InsAndSelectionModes)
     QTest::keyClick(&script, Qt::Key_Right, kShift);
     EXPECT_TRUE(script.SendScintilla(Sci::SCI_SELECTIONISRECTANGLE));
     EXPECT_EQ(script.selectedText(), u"b\ne\n"_s);
-    QTest::keyClick(&script, Qt::Key_Right);  // plain moves do not select
+    QTest::keyClick(&script, Qt::Key_Right); // plain moves do not select
     EXPECT_FALSE(script.hasSelectedText());
 
     setMarkedText(script, u"a|bc\ndef\nghi"_s);
@@ -218,7 +229,7 @@ TEST_F(EditorKeys, BookmarksJumpBackAndClearOnNew)
     QTest::keyClick(&script, Qt::Key_Ampersand, kCtrlShift);
     EXPECT_EQ(script.markerFindNext(0, 1u << 7), 2);
 
-    script.markerDeleteAll();  // what File > New does
+    script.markerDeleteAll(); // what File > New does
     QTest::keyClick(&script, Qt::Key_Home, kCtrl);
     QTest::keyClick(&script, Qt::Key_5, kCtrl);
     EXPECT_EQ(markedText(script), u"|one\ntwo\nthree\nfour"_s);
@@ -281,7 +292,7 @@ TEST_F(EditorInWindow, GeneratedBlankSurvivesWhileTyping)
 TEST_F(EditorInWindow, EditedLineLosesTrailingBlanksWhenLeft)
 {
     QTest::keyClicks(script, u"foo  "_s);
-    EXPECT_EQ(script->text(), u"foo  "_s);  // never on the caret's line
+    EXPECT_EQ(script->text(), u"foo  "_s); // never on the caret's line
     QTest::keyClick(script, Qt::Key_Return);
     QTest::keyClicks(script, u"bar "_s);
     QTest::keyClick(script, Qt::Key_Up);
@@ -291,7 +302,7 @@ TEST_F(EditorInWindow, EditedLineLosesTrailingBlanksWhenLeft)
 TEST_F(EditorInWindow, UneditedLinesKeepTrailingBlanks)
 {
     const QString loaded = u"a  \nb\t\nc "_s;
-    script->setText(loaded);  // as a file load does
+    script->setText(loaded); // as a file load does
     QTest::keyClick(script, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(script, u"d"_s);
     QTest::keyClick(script, Qt::Key_Home, Qt::ControlModifier);
@@ -299,5 +310,5 @@ TEST_F(EditorInWindow, UneditedLinesKeepTrailingBlanks)
     EXPECT_EQ(script->text(), u"a  \nb\t\nc d"_s);
 }
 
-}  // namespace
-}  // namespace zarvane
+} // namespace
+} // namespace zarvane

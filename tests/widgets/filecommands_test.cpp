@@ -51,11 +51,12 @@ protected:
         ASSERT_TRUE(dir.isValid());
         window.show();
         FileQuestions &q = files().questions();
-        q.openPath = [this](const QString &last) { return answer(openAnswers, openLastNames, last); };
-        q.savePath = [this](const QString &last) { return answer(saveAnswers, saveLastNames, last); };
-        q.exportPath = [this](const QString &last) {
-            return answer(exportAnswers, exportLastNames, last);
-        };
+        q.openPath
+            = [this](const QString &last) { return answer(openAnswers, openLastNames, last); };
+        q.savePath
+            = [this](const QString &last) { return answer(saveAnswers, saveLastNames, last); };
+        q.exportPath
+            = [this](const QString &last) { return answer(exportAnswers, exportLastNames, last); };
         q.unsavedChanges = [this](const QString &name) {
             askedAbout << name;
             return unsavedAnswer;
@@ -63,8 +64,8 @@ protected:
         q.showError = [this](const QString &message) { errors << message; };
     }
 
-    std::optional<QString> answer(std::deque<std::optional<QString>> &answers, QStringList &seen,
-                                  const QString &last)
+    std::optional<QString> answer(
+        std::deque<std::optional<QString>> &answers, QStringList &seen, const QString &last)
     {
         seen << last;
         if (answers.empty()) {
@@ -118,8 +119,8 @@ std::vector<Item> itemsOf(const QMenu *menu)
 {
     std::vector<Item> items;
     for (const QAction *action : menu->actions())
-        items.push_back({action->objectName(), action->isSeparator() ? u"-"_s : action->text(),
-                         action->shortcut()});
+        items.push_back({ action->objectName(), action->isSeparator() ? u"-"_s : action->text(),
+            action->shortcut() });
     return items;
 }
 
@@ -135,7 +136,7 @@ void expectItems(const QMenu *menu, const std::vector<Item> &expected)
     }
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(FileCommandsTest, MenusHaveTheirItemsInOrder)
 {
@@ -144,36 +145,28 @@ TEST_F(FileCommandsTest, MenusHaveTheirItemsInOrder)
     QStringList titles;
     for (const QAction *action : bar->actions())
         titles << action->menu()->objectName() + u' ' + action->text();
-    EXPECT_EQ(titles, (QStringList{u"File1 &File"_s, u"Edit1 &Edit"_s, u"Help1 &Help"_s}));
+    EXPECT_EQ(titles, (QStringList { u"File1 &File"_s, u"Edit1 &Edit"_s, u"Help1 &Help"_s }));
 
     const QKeySequence none;
     expectItems(window.findChild<QMenu *>(u"File1"_s),
-                {{u"New1"_s, u"&New"_s, none},
-                 {u"Opengml1"_s, u"Open gml"_s, none},
-                 {u"Save1"_s, u"&Save gml"_s, none},
-                 {u"SaveAs1"_s, u"Save gml &As..."_s, none},
-                 {u"ExportHtml1"_s, u"Export as HTML..."_s, none},
-                 {u"N1"_s, u"-"_s, none},
-                 {u"Exit1"_s, u"E&xit"_s, none}});
+        { { u"New1"_s, u"&New"_s, none }, { u"Opengml1"_s, u"Open gml"_s, none },
+            { u"Save1"_s, u"&Save gml"_s, none }, { u"SaveAs1"_s, u"Save gml &As..."_s, none },
+            { u"ExportHtml1"_s, u"Export as HTML..."_s, none }, { u"N1"_s, u"-"_s, none },
+            { u"Exit1"_s, u"E&xit"_s, none } });
     expectItems(window.findChild<QMenu *>(u"Edit1"_s),
-                {{u"Undo1"_s, u"&Undo"_s, QKeySequence(u"Ctrl+Z"_s)},
-                 {u"Redo2"_s, u"Redo"_s, none},
-                 {u"N5"_s, u"-"_s, none},
-                 {u"SelectAll1"_s, u"Select All"_s, none},
-                 {u"N3"_s, u"-"_s, none},
-                 {u"Cut1"_s, u"Cu&t"_s, QKeySequence(u"Ctrl+X"_s)},
-                 {u"Copy1"_s, u"&Copy"_s, QKeySequence(u"Ctrl+C"_s)},
-                 {u"Paste1"_s, u"&Paste"_s, QKeySequence(u"Ctrl+V"_s)}});
-    expectItems(window.findChild<QMenu *>(u"Help1"_s), {{u"About1"_s, u"&About Zarvane"_s, none}});
-    expectItems(files().popupMenu(), {{u"Undo2"_s, u"Undo"_s, none},
-                                      {u"Redo1"_s, u"Redo"_s, none},
-                                      {u"N4"_s, u"-"_s, none},
-                                      {u"SelectAll2"_s, u"Select All"_s, none},
-                                      {u"N6"_s, u"-"_s, none},
-                                      {u"Commentselected1"_s, u"Comment selected"_s, none},
-                                      {u"Cut2"_s, u"Cut"_s, none},
-                                      {u"Copy2"_s, u"Copy"_s, none},
-                                      {u"Paste2"_s, u"Paste"_s, none}});
+        { { u"Undo1"_s, u"&Undo"_s, QKeySequence(u"Ctrl+Z"_s) }, { u"Redo2"_s, u"Redo"_s, none },
+            { u"N5"_s, u"-"_s, none }, { u"SelectAll1"_s, u"Select All"_s, none },
+            { u"N3"_s, u"-"_s, none }, { u"Cut1"_s, u"Cu&t"_s, QKeySequence(u"Ctrl+X"_s) },
+            { u"Copy1"_s, u"&Copy"_s, QKeySequence(u"Ctrl+C"_s) },
+            { u"Paste1"_s, u"&Paste"_s, QKeySequence(u"Ctrl+V"_s) } });
+    expectItems(
+        window.findChild<QMenu *>(u"Help1"_s), { { u"About1"_s, u"&About Zarvane"_s, none } });
+    expectItems(files().popupMenu(),
+        { { u"Undo2"_s, u"Undo"_s, none }, { u"Redo1"_s, u"Redo"_s, none },
+            { u"N4"_s, u"-"_s, none }, { u"SelectAll2"_s, u"Select All"_s, none },
+            { u"N6"_s, u"-"_s, none }, { u"Commentselected1"_s, u"Comment selected"_s, none },
+            { u"Cut2"_s, u"Cut"_s, none }, { u"Copy2"_s, u"Copy"_s, none },
+            { u"Paste2"_s, u"Paste"_s, none } });
     EXPECT_FALSE(window.findChild<QAction *>(u"New1"_s)->icon().isNull());
     EXPECT_EQ(files().popupMenu()->objectName(), u"PopupMenu1"_s);
 }
@@ -181,7 +174,7 @@ TEST_F(FileCommandsTest, MenusHaveTheirItemsInOrder)
 TEST_F(FileCommandsTest, OpenEditSaveKeepsTheFileFormat)
 {
     const QString file = path("a.gml");
-    writeBytes(file, "caf\xE9\nb");  // LF style, Latin-1, no final break
+    writeBytes(file, "caf\xE9\nb"); // LF style, Latin-1, no final break
     editor().setText(u"old"_s);
     editor().setModified(false);
     openFile(file);
@@ -189,7 +182,7 @@ TEST_F(FileCommandsTest, OpenEditSaveKeepsTheFileFormat)
     EXPECT_EQ(editor().text(), QString::fromLatin1("caf\xE9\nb"));
     EXPECT_EQ(files().currentFile(), file);
     EXPECT_EQ(files().statusText(), file);
-    trigger("Undo1");  // nothing to undo right after Open
+    trigger("Undo1"); // nothing to undo right after Open
     EXPECT_EQ(editor().text(), QString::fromLatin1("caf\xE9\nb"));
     int line = -1, index = -1;
     editor().getCursorPosition(&line, &index);
@@ -197,7 +190,7 @@ TEST_F(FileCommandsTest, OpenEditSaveKeepsTheFileFormat)
     EXPECT_EQ(index, 0);
 
     type(u"x"_s);
-    trigger("Save1");  // no dialog: the opened file is written
+    trigger("Save1"); // no dialog: the opened file is written
     EXPECT_EQ(readBytes(file), QByteArray("xcaf\xE9\nb\n"));
     EXPECT_FALSE(editor().isModified());
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u' ').toStdString();
@@ -212,7 +205,7 @@ TEST_F(FileCommandsTest, StatusBarShowsThePathOnlyAfterDialogCommands)
     EXPECT_EQ(files().currentFile(), file);
     EXPECT_EQ(files().statusText(), QString());
 
-    trigger("Save1");  // a plain Save to the current file leaves it empty
+    trigger("Save1"); // a plain Save to the current file leaves it empty
     EXPECT_EQ(files().statusText(), QString());
 
     const QString other = path("other.gml");
@@ -224,7 +217,7 @@ TEST_F(FileCommandsTest, StatusBarShowsThePathOnlyAfterDialogCommands)
     // A hint passing over the status bar (a hovered menu item) keeps it.
     QStatusTipEvent tip(u"hint"_s);
     QApplication::sendEvent(&window, &tip);
-    QStatusTipEvent none{QString()};
+    QStatusTipEvent none { QString() };
     QApplication::sendEvent(&window, &none);
     EXPECT_EQ(files().statusText(), other);
 
@@ -239,7 +232,7 @@ TEST_F(FileCommandsTest, SaveWithoutAFileAsksAndCancellingChangesNothing)
     type(u"abc"_s);
     saveAnswers.push_back(std::nullopt);
     trigger("Save1");
-    EXPECT_EQ(saveLastNames, QStringList{QString()});
+    EXPECT_EQ(saveLastNames, QStringList { QString() });
     EXPECT_EQ(files().currentFile(), QString());
     EXPECT_TRUE(editor().isModified());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
@@ -268,8 +261,8 @@ TEST_F(FileCommandsTest, EachDialogStartsWithTheNameLastChosenInIt)
     openAnswers.push_back(std::nullopt);
     trigger("Opengml1");
 
-    EXPECT_EQ(openLastNames, (QStringList{QString(), first}));
-    EXPECT_EQ(saveLastNames, (QStringList{QString(), second}));
+    EXPECT_EQ(openLastNames, (QStringList { QString(), first }));
+    EXPECT_EQ(saveLastNames, (QStringList { QString(), second }));
 }
 
 TEST_F(FileCommandsTest, NewClearsTheDocumentAndKeepsTheLineBreakStyle)
@@ -305,12 +298,12 @@ TEST_F(FileCommandsTest, FailedOpenReportsAndChangesNothing)
     writeBytes(file, "kept\r\n");
     openFile(file);
     QDir(dir.path()).mkdir(u"folder"_s);
-    const QString cases[] = {path("missing.gml"), path("folder")};
+    const QString cases[] = { path("missing.gml"), path("folder") };
     for (const QString &bad : cases) {
         SCOPED_TRACE(bad.toStdString());
         errors.clear();
         openFile(bad);
-        EXPECT_EQ(errors, QStringList{u"Cannot open file %1."_s.arg(bad)});
+        EXPECT_EQ(errors, QStringList { u"Cannot open file %1."_s.arg(bad) });
         EXPECT_EQ(editor().text(), u"kept"_s);
         EXPECT_EQ(files().currentFile(), file);
         EXPECT_EQ(files().statusText(), file);
@@ -321,14 +314,14 @@ TEST_F(FileCommandsTest, FailedSaveReportsAndKeepsTheText)
 {
     writeBytes(path("plain"), "x");
     QDir(dir.path()).mkdir(u"folder"_s);
-    const QString cases[] = {path("plain/inside.gml"), path("folder"), path("no/such/dir.gml")};
+    const QString cases[] = { path("plain/inside.gml"), path("folder"), path("no/such/dir.gml") };
     type(u"text"_s);
     for (const QString &bad : cases) {
         SCOPED_TRACE(bad.toStdString());
         errors.clear();
         saveAnswers.push_back(bad);
         trigger("SaveAs1");
-        EXPECT_EQ(errors, QStringList{u"Cannot create file %1."_s.arg(bad)});
+        EXPECT_EQ(errors, QStringList { u"Cannot create file %1."_s.arg(bad) });
         EXPECT_EQ(editor().text(), u"text"_s);
         EXPECT_TRUE(editor().isModified());
         EXPECT_EQ(files().currentFile(), bad);
@@ -354,7 +347,7 @@ TEST_F(FileCommandsTest, SaveIntoAReadOnlyDirectoryKeepsTheOldFile)
     type(u"new"_s);
     trigger("Save1");
     QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(errors, QStringList{u"Cannot create file %1."_s.arg(file)});
+    EXPECT_EQ(errors, QStringList { u"Cannot create file %1."_s.arg(file) });
     EXPECT_EQ(readBytes(file), QByteArray("old\r\n"));
 }
 
@@ -367,7 +360,7 @@ TEST_F(FileCommandsTest, SaveThatFailsHalfWayKeepsTheOldFile)
 
     // The process may write no file larger than 16 bytes: the new text
     // fails while it is written, whoever runs the test.
-    rlimit saved{};
+    rlimit saved {};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     auto *oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit tiny = saved;
@@ -378,16 +371,16 @@ TEST_F(FileCommandsTest, SaveThatFailsHalfWayKeepsTheOldFile)
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_FALSE(savedOk);
-    EXPECT_EQ(errors, QStringList{u"Cannot create file %1."_s.arg(file)});
+    EXPECT_EQ(errors, QStringList { u"Cannot create file %1."_s.arg(file) });
     EXPECT_EQ(readBytes(file), QByteArray("old\r\n"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"big.gml"_s});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { u"big.gml"_s });
 }
 
 TEST_F(FileCommandsTest, MissingCommandLineFileStartsThatDocument)
 {
     const QString file = path("later.gml");
     files().openFromCommandLine(file);
-    EXPECT_EQ(errors, QStringList{u"Cannot open file %1."_s.arg(file)});
+    EXPECT_EQ(errors, QStringList { u"Cannot open file %1."_s.arg(file) });
     EXPECT_EQ(editor().text(), QString());
     EXPECT_EQ(files().currentFile(), file);
 
@@ -402,28 +395,28 @@ TEST_F(FileCommandsTest, NewAsksAboutUnsavedWork)
     struct Case {
         const char *name;
         UnsavedAnswer answer;
-        std::optional<QString> saveDialog;  // the name Save asks for
+        std::optional<QString> saveDialog; // the name Save asks for
         bool cleared;
     };
     const QString target = path("kept.gml");
     const Case cases[] = {
-        {"cancel", UnsavedAnswer::Cancel, {}, false},
-        {"discard", UnsavedAnswer::Discard, {}, true},
-        {"save, dialog cancelled", UnsavedAnswer::Save, std::nullopt, false},
-        {"save, failing", UnsavedAnswer::Save, path("no/dir/x.gml"), false},
-        {"save", UnsavedAnswer::Save, target, true},
+        { "cancel", UnsavedAnswer::Cancel, {}, false },
+        { "discard", UnsavedAnswer::Discard, {}, true },
+        { "save, dialog cancelled", UnsavedAnswer::Save, std::nullopt, false },
+        { "save, failing", UnsavedAnswer::Save, path("no/dir/x.gml"), false },
+        { "save", UnsavedAnswer::Save, target, true },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         editor().setModified(false);
-        trigger("New1");  // a fresh unnamed document, nothing asked
+        trigger("New1"); // a fresh unnamed document, nothing asked
         editor().setText(u"work"_s);
         askedAbout.clear();
         unsavedAnswer = c.answer;
         if (c.answer == UnsavedAnswer::Save)
             saveAnswers.push_back(c.saveDialog);
         trigger("New1");
-        EXPECT_EQ(askedAbout, QStringList{u"Untitled"_s});
+        EXPECT_EQ(askedAbout, QStringList { u"Untitled"_s });
         EXPECT_EQ(editor().text(), c.cleared ? QString() : u"work"_s);
         EXPECT_TRUE(saveAnswers.empty());
     }
@@ -438,7 +431,7 @@ TEST_F(FileCommandsTest, OpenAndClosingAskAboutUnsavedWork)
     type(u"x"_s);
 
     unsavedAnswer = UnsavedAnswer::Cancel;
-    trigger("Opengml1");  // cancelled before the dialog opens
+    trigger("Opengml1"); // cancelled before the dialog opens
     EXPECT_TRUE(openLastNames.size() == 1);
     EXPECT_FALSE(files().queryClose());
     trigger("Exit1");
@@ -460,15 +453,15 @@ TEST_F(FileCommandsTest, CommentSelectedWrapsWithoutTheClipboard)
     struct Case {
         const char *name;
         QString text;
-        int fromLine, fromIndex, toLine, toIndex;  // the selection; -1: none, caret at to
+        int fromLine, fromIndex, toLine, toIndex; // the selection; -1: none, caret at to
         QString expected;
         int caretLine, caretIndex;
     };
     const Case cases[] = {
-        {"inside a line", u"a x = 1; b"_s, 0, 2, 0, 8, u"a /*x = 1;*/ b"_s, 0, 12},
-        {"no selection", u"ab"_s, -1, -1, 0, 1, u"a/**/b"_s, 0, 5},
-        {"over lines", u"a\nb\nc"_s, 0, 0, 1, 1, u"/*a\nb*/\nc"_s, 1, 3},
-        {"ending in a break", u"a\nb"_s, 0, 0, 1, 0, u"/*a\n*/b"_s, 1, 2},
+        { "inside a line", u"a x = 1; b"_s, 0, 2, 0, 8, u"a /*x = 1;*/ b"_s, 0, 12 },
+        { "no selection", u"ab"_s, -1, -1, 0, 1, u"a/**/b"_s, 0, 5 },
+        { "over lines", u"a\nb\nc"_s, 0, 0, 1, 1, u"/*a\nb*/\nc"_s, 1, 3 },
+        { "ending in a break", u"a\nb"_s, 0, 0, 1, 0, u"/*a\n*/b"_s, 1, 2 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -536,8 +529,8 @@ TEST_F(FileCommandsTest, ExportWritesTheHtmlOfTheText)
 
     exportAnswers.push_back(path("no/dir/page.html"));
     trigger("ExportHtml1");
-    EXPECT_EQ(errors, QStringList{u"Cannot create file %1."_s.arg(path("no/dir/page.html"))});
-    EXPECT_EQ(exportLastNames, (QStringList{QString(), file}));
+    EXPECT_EQ(errors, QStringList { u"Cannot create file %1."_s.arg(path("no/dir/page.html")) });
+    EXPECT_EQ(exportLastNames, (QStringList { QString(), file }));
 }
 
 TEST(FileCommandsErrorBox, ShowsAStopBoxCaptionedZarvane)

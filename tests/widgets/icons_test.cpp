@@ -38,7 +38,7 @@ QPointF inkOffset(const QImage &image)
             sx += alpha * (x + 0.5);
             sy += alpha * (y + 0.5);
         }
-    return {sx / sum - image.width() / 2.0, sy / sum - image.height() / 2.0};
+    return { sx / sum - image.width() / 2.0, sy / sum - image.height() / 2.0 };
 }
 
 // A picture file that exists, parses, has the intended size and draws something.
@@ -53,7 +53,7 @@ void expectDrawable(const QString &path, QSize size)
     EXPECT_GT(opaquePixels(image), 0);
 }
 
-}  // namespace
+} // namespace
 
 TEST(PaletteIcons, EveryIconHasItsOwnDistinctPicture)
 {
@@ -62,9 +62,10 @@ TEST(PaletteIcons, EveryIconHasItsOwnDistinctPicture)
         const QString path = u":/icons/%1.svg"_s.arg(icon.name);
         expectDrawable(path, QSize(24, 24));
         const QImage image = render(path, 24, 24);
-        const QByteArray pixels(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
-        EXPECT_FALSE(seen.contains(pixels))
-            << icon.name.toStdString() << " looks exactly like " << seen.value(pixels).toStdString();
+        const QByteArray pixels(
+            reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
+        EXPECT_FALSE(seen.contains(pixels)) << icon.name.toStdString() << " looks exactly like "
+                                            << seen.value(pixels).toStdString();
         seen.insert(pixels, icon.name);
     }
     EXPECT_EQ(seen.size(), 83);
@@ -75,7 +76,7 @@ TEST(PaletteIcons, NoPictureWithoutAnIcon)
     const QStringList files = QDir(u":/icons"_s).entryList(QDir::Files);
     for (const QString &file : files) {
         QString name = file;
-        name.chop(4);  // ".svg"
+        name.chop(4); // ".svg"
         EXPECT_TRUE(file.endsWith(u".svg"_s) && zarvane::findPaletteIcon(name))
             << file.toStdString() << " belongs to no palette icon";
     }
@@ -87,8 +88,11 @@ TEST(DialogArt, GlyphsLoadAtTheirSizes)
         QString name;
         QSize size;
     } cases[] = {
-        {u"menubutton"_s, {16, 16}}, {u"colorbutton"_s, {16, 16}}, {u"fontbutton"_s, {16, 16}},
-        {u"new"_s, {24, 24}},        {u"aboutlogo"_s, {268, 52}},
+        { u"menubutton"_s, { 16, 16 } },
+        { u"colorbutton"_s, { 16, 16 } },
+        { u"fontbutton"_s, { 16, 16 } },
+        { u"new"_s, { 24, 24 } },
+        { u"aboutlogo"_s, { 268, 52 } },
     };
     for (const auto &art : cases)
         expectDrawable(u":/art/%1.svg"_s.arg(art.name), art.size);

@@ -9,9 +9,9 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QTabBar>
 #include <QSet>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ void clickIcon(MainWindow &window, const char *name)
     QTest::mouseClick(icon, Qt::LeftButton);
 }
 
-}  // namespace
+} // namespace
 
 TEST(InsertCode, EndTheGameLandsInTheLineAndKeepsTheClipboard)
 {
@@ -68,11 +68,11 @@ TEST(InsertCode, ReplacesTheSelectionAndRepeatsOnOneLine)
     window.show();
     window.editor()->setText(QStringLiteral("x = old;"));
     window.editor()->setSelection(0, 4, 0, 7);
-    clickIcon(window, "Image56");  // Start of a block
+    clickIcon(window, "Image56"); // Start of a block
     EXPECT_EQ(editorText(window), QStringLiteral("x = {;"));
 
     window.editor()->setText(QString());
-    clickIcon(window, "Image55");  // Else
+    clickIcon(window, "Image55"); // Else
     clickIcon(window, "Image55");
     EXPECT_EQ(editorText(window), QStringLiteral("else else "));
 }
@@ -102,7 +102,7 @@ TEST(InsertCode, PictureOnTheClipboardSurvives)
     data->setImageData(picture);
     QApplication::clipboard()->setMimeData(data);
 
-    clickIcon(window, "Image59");  // Exit this event
+    clickIcon(window, "Image59"); // Exit this event
     EXPECT_EQ(editorText(window), QStringLiteral("exit;"));
 
     const QMimeData *after = QApplication::clipboard()->mimeData();
@@ -145,7 +145,7 @@ TEST(Palette, PagesGroupsAndIconsStandWhereTheyShould)
     EXPECT_EQ(palette->objectName(), QStringLiteral("PageControl1"));
     EXPECT_EQ(palette->tabPosition(), QTabWidget::East);
     EXPECT_EQ(palette->width(), 102);
-    const QStringList pages{"move", "main1", "main2", "control", "draw", "score", "code"};
+    const QStringList pages { "move", "main1", "main2", "control", "draw", "score", "code" };
     ASSERT_EQ(palette->count(), pages.size());
     for (int i = 0; i < pages.size(); ++i)
         EXPECT_EQ(palette->tabText(i), pages[i]);
@@ -157,89 +157,89 @@ TEST(Palette, PagesGroupsAndIconsStandWhereTheyShould)
         const char *hint;
     };
     const Place places[] = {
-        {"Image6", "move", "Move", 1, 0, "Start moving in a direction"},
-        {"Image7", "move", "Move", 1, 1, "Set direction and speed of motion"},
-        {"Image9", "move", "Move", 2, 0, "Set the horizontal speed"},
-        {"Image10", "move", "Move", 2, 1, "Set the vertical speed"},
-        {"Image11", "move", "Move", 3, 0, "Move towards a point"},
-        {"Image21", "move", "Move", 3, 1, "Set a path for the instance"},
-        {"Image12", "move", "Move", 4, 0, "Set the gravity"},
-        {"Image13", "move", "Move", 4, 1, "Set the friction"},
-        {"Image14", "move", "Jump", 1, 0, "Jump to a given position"},
-        {"Image15", "move", "Jump", 1, 1, "Jump to the start position"},
-        {"Image16", "move", "Jump", 2, 0, "Jump to a random position"},
-        {"Image20", "move", "Jump", 2, 1, "Snap to a grid"},
-        {"Image17", "move", "React", 1, 0, "Reverse horizontal direction"},
-        {"Image18", "move", "React", 1, 1, "Reverse vertical direction"},
-        {"Image83", "move", "React", 2, 0, "Move to contact position"},
-        {"Image19", "move", "React", 2, 1, "Bounce against objects"},
-        {"Image8", "main1", "Objects", 1, 0, "Create an instance of an object"},
-        {"Image24", "main1", "Objects", 1, 1, "Change the instance"},
-        {"Image25", "main1", "Objects", 2, 0, "Destroy the instance"},
-        {"Image26", "main1", "Objects", 2, 1, "Desroy instances at position"},
-        {"Image27", "main1", "Objects", 3, 0, "Change the sprite"},
-        {"Image22", "main1", "Sounds", 1, 0, "Play a sound"},
-        {"Image28", "main1", "Sounds", 1, 1, "Stop a sound"},
-        {"Image49", "main1", "Sounds", 2, 0, "If a sound is playing"},
-        {"Image35", "main1", "Rooms", 1, 0, "Go to previous room"},
-        {"Image36", "main1", "Rooms", 1, 1, "Go to next room"},
-        {"Image37", "main1", "Rooms", 2, 0, "Restart the current room"},
-        {"Image38", "main1", "Rooms", 2, 1, "Go to a different room"},
-        {"Image81", "main1", "Rooms", 3, 0, "If previous room exists"},
-        {"Image82", "main1", "Rooms", 3, 1, "If next room exists"},
-        {"Image29", "main2", "Timing", 1, 0, "Set an alarm clock"},
-        {"Image34", "main2", "Timing", 1, 1, "Sleep for a while"},
-        {"Image68", "main2", "Timing", 2, 0, "Set a timeline"},
-        {"Image80", "main2", "Timing", 2, 1, "Set timeline position"},
-        {"Image30", "main2", "Info", 1, 0, "Display a message"},
-        {"Image43", "main2", "Info", 1, 1, "Show the game info"},
-        {"Image39", "main2", "Game", 1, 0, "Restart the game"},
-        {"Image40", "main2", "Game", 1, 1, "End the game"},
-        {"Image41", "main2", "Game", 2, 0, "Save the game"},
-        {"Image42", "main2", "Game", 2, 1, "Load the game"},
-        {"Image23", "control", "Questions", 1, 0, "If a position is collision free"},
-        {"Image45", "control", "Questions", 1, 1, "If there is a collision at a position"},
-        {"Image46", "control", "Questions", 2, 0, "If there is an object at a position"},
-        {"Image47", "control", "Questions", 2, 1, "If the number of instances is a value"},
-        {"Image48", "control", "Questions", 3, 0, "With a chance perform next action"},
-        {"Image50", "control", "Questions", 3, 1, "If the user answers yes to a question"},
-        {"Image51", "control", "Questions", 4, 0, "If an expression is true"},
-        {"Image52", "control", "Questions", 4, 1, "If a mouse button is pressed"},
-        {"Image53", "control", "Questions", 5, 0, "If instance is aligned with grid"},
-        {"Image55", "control", "Others", 1, 0, "Else"},
-        {"Image56", "control", "Others", 1, 1, "Start of a block"},
-        {"Image57", "control", "Others", 2, 0, "Repeat next action"},
-        {"Image58", "control", "Others", 2, 1, "End of a block"},
-        {"Image59", "control", "Others", 3, 0, "Exit this event"},
-        {"Image60", "draw", "Images", 1, 0, "Draw a sprite image"},
-        {"Image61", "draw", "Images", 1, 1, "Draw a background image"},
-        {"Image64", "draw", "Drawing", 1, 0, "Draw a rectangle"},
-        {"Image65", "draw", "Drawing", 1, 1, "Draw an ellipse"},
-        {"Image66", "draw", "Drawing", 2, 0, "Draw a line"},
-        {"Image62", "draw", "Drawing", 2, 1, "Draw a text"},
-        {"Image67", "draw", "Settings", 1, 0, "Set the colors"},
-        {"Image63", "draw", "Settings", 1, 1, "Set the font for drawing text"},
-        {"Image44", "draw", "Settings", 2, 0, "Switch fullscreen mode"},
-        {"Image31", "score", "Score", 1, 0, "Set the score"},
-        {"Image70", "score", "Score", 1, 1, "If score has a value"},
-        {"Image71", "score", "Score", 2, 0, "Draw the value of score"},
-        {"Image32", "score", "Score", 3, 0, "Show the highscore table"},
-        {"Image72", "score", "Score", 3, 1, "Clear the highscore table"},
-        {"Image33", "score", "Lives", 1, 0, "Set the number of lives"},
-        {"Image73", "score", "Lives", 1, 1, "If lives is a value"},
-        {"Image74", "score", "Lives", 2, 0, "Draw the number of lives"},
-        {"Image75", "score", "Lives", 2, 1, "Draw the lives as image"},
-        {"Image79", "score", "Health", 1, 0, "Set the health"},
-        {"Image76", "score", "Health", 1, 1, "If health is a value"},
-        {"Image78", "score", "Health", 2, 0, "Draw the health bar"},
-        {"Image77", "score", "Health", 3, 0, "Set the window caption info"},
-        {"Image1", "code", "Code", 1, 0, "Execute script"},
-        {"Image3", "code", "Code", 1, 1, "Execute a piece of code"},
-        {"Image2", "code", "Variables", 1, 0, "Set the value of a variable"},
-        {"Image54", "code", "Variables", 1, 1, "If a variable has a value"},
-        {"Image69", "code", "Variables", 2, 0, "Draw the value of a variable"},
-        {"Image4", "code", "Other", 1, 0, "Call the inherited event"},
-        {"Image5", "code", "Other", 1, 1, "Put some comment"},
+        { "Image6", "move", "Move", 1, 0, "Start moving in a direction" },
+        { "Image7", "move", "Move", 1, 1, "Set direction and speed of motion" },
+        { "Image9", "move", "Move", 2, 0, "Set the horizontal speed" },
+        { "Image10", "move", "Move", 2, 1, "Set the vertical speed" },
+        { "Image11", "move", "Move", 3, 0, "Move towards a point" },
+        { "Image21", "move", "Move", 3, 1, "Set a path for the instance" },
+        { "Image12", "move", "Move", 4, 0, "Set the gravity" },
+        { "Image13", "move", "Move", 4, 1, "Set the friction" },
+        { "Image14", "move", "Jump", 1, 0, "Jump to a given position" },
+        { "Image15", "move", "Jump", 1, 1, "Jump to the start position" },
+        { "Image16", "move", "Jump", 2, 0, "Jump to a random position" },
+        { "Image20", "move", "Jump", 2, 1, "Snap to a grid" },
+        { "Image17", "move", "React", 1, 0, "Reverse horizontal direction" },
+        { "Image18", "move", "React", 1, 1, "Reverse vertical direction" },
+        { "Image83", "move", "React", 2, 0, "Move to contact position" },
+        { "Image19", "move", "React", 2, 1, "Bounce against objects" },
+        { "Image8", "main1", "Objects", 1, 0, "Create an instance of an object" },
+        { "Image24", "main1", "Objects", 1, 1, "Change the instance" },
+        { "Image25", "main1", "Objects", 2, 0, "Destroy the instance" },
+        { "Image26", "main1", "Objects", 2, 1, "Desroy instances at position" },
+        { "Image27", "main1", "Objects", 3, 0, "Change the sprite" },
+        { "Image22", "main1", "Sounds", 1, 0, "Play a sound" },
+        { "Image28", "main1", "Sounds", 1, 1, "Stop a sound" },
+        { "Image49", "main1", "Sounds", 2, 0, "If a sound is playing" },
+        { "Image35", "main1", "Rooms", 1, 0, "Go to previous room" },
+        { "Image36", "main1", "Rooms", 1, 1, "Go to next room" },
+        { "Image37", "main1", "Rooms", 2, 0, "Restart the current room" },
+        { "Image38", "main1", "Rooms", 2, 1, "Go to a different room" },
+        { "Image81", "main1", "Rooms", 3, 0, "If previous room exists" },
+        { "Image82", "main1", "Rooms", 3, 1, "If next room exists" },
+        { "Image29", "main2", "Timing", 1, 0, "Set an alarm clock" },
+        { "Image34", "main2", "Timing", 1, 1, "Sleep for a while" },
+        { "Image68", "main2", "Timing", 2, 0, "Set a timeline" },
+        { "Image80", "main2", "Timing", 2, 1, "Set timeline position" },
+        { "Image30", "main2", "Info", 1, 0, "Display a message" },
+        { "Image43", "main2", "Info", 1, 1, "Show the game info" },
+        { "Image39", "main2", "Game", 1, 0, "Restart the game" },
+        { "Image40", "main2", "Game", 1, 1, "End the game" },
+        { "Image41", "main2", "Game", 2, 0, "Save the game" },
+        { "Image42", "main2", "Game", 2, 1, "Load the game" },
+        { "Image23", "control", "Questions", 1, 0, "If a position is collision free" },
+        { "Image45", "control", "Questions", 1, 1, "If there is a collision at a position" },
+        { "Image46", "control", "Questions", 2, 0, "If there is an object at a position" },
+        { "Image47", "control", "Questions", 2, 1, "If the number of instances is a value" },
+        { "Image48", "control", "Questions", 3, 0, "With a chance perform next action" },
+        { "Image50", "control", "Questions", 3, 1, "If the user answers yes to a question" },
+        { "Image51", "control", "Questions", 4, 0, "If an expression is true" },
+        { "Image52", "control", "Questions", 4, 1, "If a mouse button is pressed" },
+        { "Image53", "control", "Questions", 5, 0, "If instance is aligned with grid" },
+        { "Image55", "control", "Others", 1, 0, "Else" },
+        { "Image56", "control", "Others", 1, 1, "Start of a block" },
+        { "Image57", "control", "Others", 2, 0, "Repeat next action" },
+        { "Image58", "control", "Others", 2, 1, "End of a block" },
+        { "Image59", "control", "Others", 3, 0, "Exit this event" },
+        { "Image60", "draw", "Images", 1, 0, "Draw a sprite image" },
+        { "Image61", "draw", "Images", 1, 1, "Draw a background image" },
+        { "Image64", "draw", "Drawing", 1, 0, "Draw a rectangle" },
+        { "Image65", "draw", "Drawing", 1, 1, "Draw an ellipse" },
+        { "Image66", "draw", "Drawing", 2, 0, "Draw a line" },
+        { "Image62", "draw", "Drawing", 2, 1, "Draw a text" },
+        { "Image67", "draw", "Settings", 1, 0, "Set the colors" },
+        { "Image63", "draw", "Settings", 1, 1, "Set the font for drawing text" },
+        { "Image44", "draw", "Settings", 2, 0, "Switch fullscreen mode" },
+        { "Image31", "score", "Score", 1, 0, "Set the score" },
+        { "Image70", "score", "Score", 1, 1, "If score has a value" },
+        { "Image71", "score", "Score", 2, 0, "Draw the value of score" },
+        { "Image32", "score", "Score", 3, 0, "Show the highscore table" },
+        { "Image72", "score", "Score", 3, 1, "Clear the highscore table" },
+        { "Image33", "score", "Lives", 1, 0, "Set the number of lives" },
+        { "Image73", "score", "Lives", 1, 1, "If lives is a value" },
+        { "Image74", "score", "Lives", 2, 0, "Draw the number of lives" },
+        { "Image75", "score", "Lives", 2, 1, "Draw the lives as image" },
+        { "Image79", "score", "Health", 1, 0, "Set the health" },
+        { "Image76", "score", "Health", 1, 1, "If health is a value" },
+        { "Image78", "score", "Health", 2, 0, "Draw the health bar" },
+        { "Image77", "score", "Health", 3, 0, "Set the window caption info" },
+        { "Image1", "code", "Code", 1, 0, "Execute script" },
+        { "Image3", "code", "Code", 1, 1, "Execute a piece of code" },
+        { "Image2", "code", "Variables", 1, 0, "Set the value of a variable" },
+        { "Image54", "code", "Variables", 1, 1, "If a variable has a value" },
+        { "Image69", "code", "Variables", 2, 0, "Draw the value of a variable" },
+        { "Image4", "code", "Other", 1, 0, "Call the inherited event" },
+        { "Image5", "code", "Other", 1, 1, "Put some comment" },
     };
     QSet<QString> names;
     for (const Place &p : places) {

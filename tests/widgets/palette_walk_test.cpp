@@ -21,11 +21,11 @@ namespace {
 // The four dialogs whose caption is not their icon's hint.
 QString expectedCaption(const PaletteIcon &icon)
 {
-    static const QHash<QString, QString> differing{
-        {u"DestroyPosForm"_s, u"Destroy instances at position"_s},
-        {u"DrawSpriteForm"_s, u"Draw a sprite"_s},
-        {u"TLForm"_s, u"Set a time line"_s},
-        {u"TLPosForm"_s, u"Set time line position"_s},
+    static const QHash<QString, QString> differing {
+        { u"DestroyPosForm"_s, u"Destroy instances at position"_s },
+        { u"DrawSpriteForm"_s, u"Draw a sprite"_s },
+        { u"TLForm"_s, u"Set a time line"_s },
+        { u"TLPosForm"_s, u"Set time line position"_s },
     };
     return differing.value(icon.target, icon.hint);
 }
@@ -58,7 +58,7 @@ Seen runModalIcon(MainWindow &window, const QString &icon)
     return seen;
 }
 
-}  // namespace
+} // namespace
 
 TEST(PaletteWalk, EveryIconWritesItsTextShowsItsMessageOrOpensItsDialog)
 {
@@ -96,7 +96,7 @@ TEST(PaletteWalk, EveryIconWritesItsTextShowsItsMessageOrOpensItsDialog)
             EXPECT_EQ(seen.caption, expectedCaption(icon));
             EXPECT_FALSE(seen.picture.isNull());
             EXPECT_EQ(seen.picture, iconPicture(icon.name));
-            EXPECT_EQ(window.editor()->text(), QString());  // cancelled
+            EXPECT_EQ(window.editor()->text(), QString()); // cancelled
             break;
         }
     }

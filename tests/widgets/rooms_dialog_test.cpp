@@ -37,12 +37,12 @@ void pickFromMenu(QWidget *dialog, const QString &caption)
 
 struct RoomRun {
     QString dialogName;
-    QString transitionShown;  // eTransition when the dialog opens
+    QString transitionShown; // eTransition when the dialog opens
 };
 
 // Runs a room icon: `fill` acts on the open dialog, then OK is clicked.
-RoomRun runRoomIcon(MainWindow &window, const QString &icon,
-                    const std::function<void(QWidget *)> &fill)
+RoomRun runRoomIcon(
+    MainWindow &window, const QString &icon, const std::function<void(QWidget *)> &fill)
 {
     RoomRun run;
     bool handled = false;
@@ -58,7 +58,7 @@ RoomRun runRoomIcon(MainWindow &window, const QString &icon,
     return run;
 }
 
-}  // namespace
+} // namespace
 
 TEST(RoomDialogs, TransitionPickedThenResetToNoEffect)
 {
@@ -79,9 +79,8 @@ TEST(RoomDialogs, TransitionPickedThenResetToNoEffect)
 
     // The dialog keeps its choice; "<no effect>" again drops the second line.
     window.editor()->setText(QString());
-    const RoomRun second = runRoomIcon(window, u"Image38"_s, [](QWidget *dialog) {
-        pickFromMenu(dialog, u"<no effect>"_s);
-    });
+    const RoomRun second = runRoomIcon(
+        window, u"Image38"_s, [](QWidget *dialog) { pickFromMenu(dialog, u"<no effect>"_s); });
     EXPECT_EQ(second.transitionShown, u"Push from left"_s);
     EXPECT_EQ(window.editor()->text(), u"room_goto(rm_level2)"_s);
 }
@@ -92,7 +91,7 @@ TEST(RoomDialogs, EachRoomDialogKeepsItsOwnTransition)
     window.show();
     window.editor()->setText(QString());
     runRoomIcon(window, u"Image35"_s,
-                [](QWidget *dialog) { pickFromMenu(dialog, u"Shift from bottom"_s); });
+        [](QWidget *dialog) { pickFromMenu(dialog, u"Shift from bottom"_s); });
     EXPECT_EQ(window.editor()->text(), u"room_goto_previous()\ntransition_kind=9"_s);
 
     window.editor()->setText(QString());

@@ -65,7 +65,7 @@ void chooseColourWith(QAbstractButton *button, const QColor &choice, QColor *off
 
 struct FontChoice {
     QString face, size;
-    int styleRow;  // Regular, Bold, Italic, Bold Italic
+    int styleRow; // Regular, Bold, Italic, Bold Italic
     bool underline;
     QString colour;
 };
@@ -96,7 +96,7 @@ QRgb background(ActionDialog &dialog, const QString &field)
     return child<QLineEdit>(dialog, field)->palette().color(QPalette::Base).rgb();
 }
 
-}  // namespace
+} // namespace
 
 TEST(SharedDialogs, ColourChosenInOneDialogIsOfferedInTheOther)
 {
@@ -111,7 +111,7 @@ TEST(SharedDialogs, ColourChosenInOneDialogIsOfferedInTheOther)
         EXPECT_EQ(background(d, u"eFill"_s), QColor(Qt::red).rgb());
         pressOk(d);
     });
-    EXPECT_EQ(offered.rgb(), QColor(Qt::black).rgb());  // black before the first choice
+    EXPECT_EQ(offered.rgb(), QColor(Qt::black).rgb()); // black before the first choice
     EXPECT_EQ(window.editor()->text(), u"brush_color=255\npen_color=0"_s);
 
     window.editor()->setText(QString());
@@ -123,7 +123,7 @@ TEST(SharedDialogs, ColourChosenInOneDialogIsOfferedInTheOther)
     });
     EXPECT_EQ(offered.rgb(), QColor(Qt::red).rgb());
     EXPECT_EQ(window.editor()->text(),
-              u"highscore_show_ext(score,No background,true,255,16711680,\"Courier New\",10);"_s);
+        u"highscore_show_ext(score,No background,true,255,16711680,\"Courier New\",10);"_s);
 
     // Cancelling the colour dialog changes nothing.
     openAction(window, u"SetColorsForm"_s, [&](ActionDialog &d) {
@@ -140,16 +140,16 @@ TEST(SharedDialogs, FontChosenInOneDialogIsOfferedInTheOther)
     window.editor()->setText(QString());
     std::optional<FontSpec> offered;
 
-    answerFontDialog(FontChoice{u"Arial"_s, u"12"_s, 1, true, u"Red"_s}, &offered);
+    answerFontDialog(FontChoice { u"Arial"_s, u"12"_s, 1, true, u"Red"_s }, &offered);
     window.runPaletteAction(u"Image63"_s);
-    EXPECT_EQ(offered, FontSpec{});  // Times New Roman, 10 pt, black, plain
+    EXPECT_EQ(offered, FontSpec {}); // Times New Roman, 10 pt, black, plain
     EXPECT_EQ(window.editor()->text(),
-              u"font_color=255\nfont_size=12\nfont_style=fs_bold+fs_underline\nfont_name=\"Arial\""_s);
+        u"font_color=255\nfont_size=12\nfont_style=fs_bold+fs_underline\nfont_name=\"Arial\""_s);
 
     window.editor()->setText(QString());
     openAction(window, u"HighscoreForm"_s, [&](ActionDialog &d) {
         child<QRadioButton>(d, u"rb_other"_s)->click();
-        answerFontDialog(FontChoice{u"Trebuchet MS"_s, u"14"_s, 2, false, u"Navy"_s}, &offered);
+        answerFontDialog(FontChoice { u"Trebuchet MS"_s, u"14"_s, 2, false, u"Navy"_s }, &offered);
         child<QToolButton>(d, u"SpeedButton3"_s)->click();
         const QFont shown = child<QLineEdit>(d, u"eFont"_s)->font();
         EXPECT_EQ(shown.family(), u"Trebuchet MS"_s);
@@ -162,7 +162,7 @@ TEST(SharedDialogs, FontChosenInOneDialogIsOfferedInTheOther)
     EXPECT_TRUE(offered->bold && offered->underline);
     EXPECT_EQ(offered->color, rgb(255, 0, 0));
     EXPECT_EQ(window.editor()->text(),
-              u"highscore_show_ext(score,No background,true,255,0,\"Trebuchet MS\",14);"_s);
+        u"highscore_show_ext(score,No background,true,255,0,\"Trebuchet MS\",14);"_s);
 
     // The font action offers the highscore's choice; cancelling writes nothing.
     window.editor()->setText(QString());
@@ -179,7 +179,7 @@ TEST(SharedDialogs, FontDialogRefusesAnUnusableSizeAndKeepsTheTypedText)
     FontDialog dialog;
     auto *size = child<QLineEdit>(dialog, u"sizeEdit"_s);
     auto *ok = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
-    for (const QString &bad : {u"abc"_s, u"0"_s, u""_s, u"-3"_s}) {
+    for (const QString &bad : { u"abc"_s, u"0"_s, u""_s, u"-3"_s }) {
         size->setText(bad);
         EXPECT_FALSE(ok->isEnabled()) << bad.toStdString();
         EXPECT_FALSE(child<QLabel>(dialog, u"problem"_s)->text().isEmpty());
@@ -248,10 +248,10 @@ TEST(SharedDialogs, ShapeFunctionFollowsTheDialogOpened)
     MainWindow window;
     window.show();
     const std::pair<const char16_t *, const char16_t *> runs[] = {
-        {u"DrawEllipseForm", u"draw_ellipse(0,0,0,0)"},
-        {u"DrawLineForm", u"draw_line(0,0,0,0)"},
-        {u"DrawRectForm", u"draw_rectangle(0,0,0,0)"},
-        {u"DrawLineForm", u"draw_line(0,0,0,0)"},
+        { u"DrawEllipseForm", u"draw_ellipse(0,0,0,0)" },
+        { u"DrawLineForm", u"draw_line(0,0,0,0)" },
+        { u"DrawRectForm", u"draw_rectangle(0,0,0,0)" },
+        { u"DrawLineForm", u"draw_line(0,0,0,0)" },
     };
     for (const auto &[form, text] : runs) {
         window.editor()->setText(QString());
