@@ -22,9 +22,9 @@ bool isEndOfTokenChar(QChar c)
     return u"()[]."_s.contains(c);
 }
 
-bool isWordBoundary(QChar c)
+bool isWordCharacter(QChar c)
 {
-    return c.unicode() <= 32 || isEndOfTokenChar(c);
+    return c.isLetterOrNumber() || c == u'_';
 }
 
 QString currentWord(QStringView line, qsizetype caret)
@@ -32,7 +32,7 @@ QString currentWord(QStringView line, qsizetype caret)
     if (caret <= 0 || caret > line.size())
         return {};
     qsizetype start = caret;
-    while (start > 0 && !isWordBoundary(line[start - 1]))
+    while (start > 0 && isWordCharacter(line[start - 1]))
         --start;
     return line.mid(start, caret - start).toString();
 }

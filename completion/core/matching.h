@@ -6,17 +6,17 @@
 
 namespace zarvane {
 
-// True for the characters that end the word before the caret: any code of
-// 32 or less and the end characters "(", ")", "[", "]", ".".
-bool isWordBoundary(QChar c);
+// True for the characters a word is made of: letters, digits and "_".
+// Anything else (blanks, operators, commas, the end characters) ends it.
+bool isWordCharacter(QChar c);
 
 // True for the end characters: typed while the pop-up is open, they complete
 // and are then written.
 bool isEndOfTokenChar(QChar c);
 
-// The word before `caret` (a character index into `line`): the text back to
-// the nearest boundary character, which is not part of it. Empty at the
-// start of the line, directly behind a boundary, or beyond the line's end.
+// The word before `caret` (a character index into `line`): the run of word
+// characters directly before it. Empty at the start of the line, directly
+// behind any other character, or beyond the line's end.
 QString currentWord(QStringView line, qsizetype caret);
 
 // True when `item` begins with `word`, the letters A-Z and a-z counting as

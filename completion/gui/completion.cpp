@@ -6,8 +6,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include <QCoreApplication>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
@@ -25,12 +25,44 @@ bool isCtrlSpace(const QKeyEvent &event)
     return event.key() == Qt::Key_Space && (event.modifiers() & Qt::ControlModifier);
 }
 
+// Keys that only change what the next key types. A real keyboard sends each
+// of them as a key press of its own (Shift before "(" or "_", AltGr before
+// "[" on many layouts), so none of them may disturb the list or the delay.
+bool isModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_Mode_switch:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QChar typedChar(const QKeyEvent &event)
 {
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return {};
     const QString text = event.text();
     return text.size() == 1 ? text.at(0) : QChar();
+}
+
+// Characters that, typed while the list is open, are written and added to
+// the word: codes 33 to 122.
+bool extendsWord(QChar c)
+{
+    return c.unicode() >= 33 && c.unicode() <= 122;
 }
 
 } // namespace
@@ -43,6 +75,7 @@ void installCompletion(QsciScintilla &script)
 Completion::Completion(QsciScintilla &script)
     : QObject(&script)
     , m_script(script)
+    , m_viewport(script.viewport())
     , m_popup(new CompletionPopup(&script))
     , m_timer(new QTimer(this))
 {
@@ -52,43 +85,61 @@ Completion::Completion(QsciScintilla &script)
     m_timer->setInterval(kTimerInterval);
     connect(m_timer, &QTimer::timeout, this, &Completion::onTimer);
     connect(m_popup, &CompletionPopup::activated, this, &Completion::complete);
+    connect(&m_script, &QsciScintilla::textChanged, this, &Completion::onTextChanged);
+    connect(&m_script, &QsciScintilla::cursorPositionChanged, this, &Completion::onCaretMoved);
     m_script.installEventFilter(this);
-    m_script.viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
 }
 
 bool Completion::eventFilter(QObject *watched, QEvent *event)
 {
+    // Events of the editor's own teardown arrive here too: only the key and
+    // input events below may use the editor itself.
     if (m_forwarding)
         return false;
-    if (watched == m_script.viewport()) {
-        if (event->type() == QEvent::MouseButtonPress)
+    if (watched == m_viewport) {
+        if (event->type() == QEvent::MouseButtonPress) {
             close();
+            cancelDelay();
+        }
         return false;
     }
     switch (event->type()) {
-    case QEvent::KeyPress: {
-        auto &key = static_cast<QKeyEvent &>(*event);
-        if (isCtrlSpace(key)) {
-            open();
-            return true;
-        }
-        if (m_popup->isVisible())
-            return handleKeyWhileOpen(key);
-        watchTypedKey(key);
-        return false;
-    }
+    case QEvent::KeyPress:
+        return handleKeyPress(static_cast<QKeyEvent &>(*event));
     case QEvent::KeyRelease:
         // scriptKeyUp: Space released with Ctrl held opens the list again.
         if (isCtrlSpace(static_cast<QKeyEvent &>(*event)))
             open();
         return false;
+    case QEvent::InputMethod:
+        return handleInputMethod(static_cast<QInputMethodEvent &>(*event));
     case QEvent::FocusOut:
     case QEvent::Hide:
         close();
         return false;
+    case QEvent::ActivationChange:
+        // An action dialog or a message box took over the main window.
+        if (!static_cast<QWidget *>(watched)->isActiveWindow())
+            close();
+        return false;
     default:
         return false;
     }
+}
+
+bool Completion::handleKeyPress(QKeyEvent &event)
+{
+    if (isCtrlSpace(event)) {
+        open();
+        return true;
+    }
+    if (isModifierKey(event.key()))
+        return false; // the key it modifies comes next
+    if (m_popup->isVisible())
+        return handleKeyWhileOpen(event);
+    typeWhileClosed(event, !event.text().isEmpty(), typedChar(event) == u'.');
+    return true;
 }
 
 bool Completion::handleKeyWhileOpen(QKeyEvent &event)
@@ -123,12 +174,29 @@ bool Completion::handleKeyWhileOpen(QKeyEvent &event)
             close();
         forwardToEditor(event);
         if (m_popup->isVisible())
-            m_popup->setRows(matchingRows(wordBeforeCaret()));
+            refilter();
         return true;
     default:
-        break;
+        typeWhileOpen(event, typedChar(event));
+        return true;
     }
-    const QChar c = typedChar(event);
+}
+
+bool Completion::handleInputMethod(QInputMethodEvent &event)
+{
+    // Text from an input method or a compose sequence is typing as well.
+    const QString text = event.commitString();
+    if (text.isEmpty())
+        return false; // a preedit only: nothing is written yet
+    if (m_popup->isVisible())
+        typeWhileOpen(event, text.size() == 1 ? text.at(0) : QChar());
+    else
+        typeWhileClosed(event, true, text == u"."_s);
+    return true;
+}
+
+void Completion::typeWhileOpen(QEvent &event, QChar c)
+{
     if (isEndOfTokenChar(c)) {
         // Complete first, then write the character; a "." is also the
         // trigger and opens the list again at once, behind an empty word.
@@ -136,61 +204,118 @@ bool Completion::handleKeyWhileOpen(QKeyEvent &event)
         forwardToEditor(event);
         if (c == u'.')
             open();
-        return true;
-    }
-    if (c.unicode() >= 33 && c.unicode() <= 122) {
-        forwardToEditor(event);
-        m_popup->setRows(matchingRows(wordBeforeCaret()));
-        return true;
-    }
-    close();
-    return false;
-}
-
-void Completion::watchTypedKey(const QKeyEvent &event)
-{
-    // A "." starts the delay; any other character cancels it.
-    if (event.text().isEmpty())
         return;
-    if (typedChar(event) == u'.')
-        m_timer->start();
-    else
-        m_timer->stop();
+    }
+    // Any other key the list does not take closes it and does its own work.
+    if (!extendsWord(c))
+        close();
+    forwardToEditor(event);
+    if (m_popup->isVisible())
+        refilter();
 }
 
-void Completion::forwardToEditor(QKeyEvent &event)
+void Completion::typeWhileClosed(QEvent &event, bool character, bool dot)
+{
+    // A "." starts the delay and any other character cancels it; a key that
+    // moves the caret cancels it when the caret moves.
+    if (character && !dot)
+        cancelDelay();
+    forwardToEditor(event);
+    if (dot) {
+        m_dotCaret = caret();
+        m_timer->start();
+    }
+}
+
+void Completion::forwardToEditor(QEvent &event)
 {
     // The editor's own key handling writes the character (as the user's
-    // edit); this filter lets it pass while it is being delivered.
+    // edit); this filter lets it pass while it is being delivered, and the
+    // change it makes counts as typing.
     m_forwarding = true;
+    m_ownEdit = true;
     QCoreApplication::sendEvent(&m_script, &event);
+    m_ownEdit = false;
     m_forwarding = false;
+}
+
+void Completion::refilter()
+{
+    // An empty list would only swallow Enter, Space and Tab: close it.
+    const QList<int> rows = matchingRows(wordBeforeCaret());
+    if (rows.isEmpty())
+        close();
+    else
+        m_popup->setRows(rows);
+}
+
+void Completion::cancelDelay()
+{
+    m_timer->stop();
+}
+
+void Completion::onTextChanged()
+{
+    // Text written by the palette, a menu command or a loaded file: the
+    // list and the delay belong to what the user was typing, so both end.
+    if (m_ownEdit)
+        return;
+    close();
+    cancelDelay();
+}
+
+void Completion::onCaretMoved()
+{
+    if (m_timer->isActive() && !(caret() == m_dotCaret))
+        cancelDelay();
 }
 
 void Completion::onTimer()
 {
-    // Only for the active application: nothing pops up over another program.
-    if (QGuiApplication::applicationState() == Qt::ApplicationActive && m_script.isVisible())
+    if (mayOpenFromDelay())
         open();
+}
+
+bool Completion::mayOpenFromDelay() const
+{
+    // Only for the active application, never over a modal dialog or a
+    // menu, and only while the caret still stands where the "." left it.
+    return QGuiApplication::applicationState() == Qt::ApplicationActive && m_script.isVisible()
+        && !QApplication::activeModalWidget() && !QApplication::activePopupWidget()
+        && caret() == m_dotCaret;
+}
+
+Completion::Caret Completion::caret() const
+{
+    const long main = m_script.SendScintilla(Sci::SCI_GETMAINSELECTION);
+    return { m_script.SendScintilla(Sci::SCI_GETCURRENTPOS),
+        m_script.SendScintilla(Sci::SCI_GETSELECTIONNCARETVIRTUALSPACE, main) };
 }
 
 QString Completion::wordBeforeCaret() const
 {
-    if (m_script.SendScintilla(Sci::SCI_GETSELECTIONNCARETVIRTUALSPACE, 0L) > 0)
+    const Caret at = caret();
+    if (at.virtualSpace > 0)
         return {}; // beyond the end of the line
-    const long pos = m_script.SendScintilla(Sci::SCI_GETCURRENTPOS);
-    const long line = m_script.SendScintilla(Sci::SCI_LINEFROMPOSITION, pos);
+    const long line = m_script.SendScintilla(Sci::SCI_LINEFROMPOSITION, at.position);
     const long start = m_script.SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
-    const long caret = m_script.SendScintilla(Sci::SCI_COUNTCHARACTERS, start, pos);
-    return currentWord(m_script.text(int(line)), caret);
+    // The line up to the caret as text, so that a character outside the
+    // Basic Multilingual Plane (two UTF-16 units) cannot shift the index.
+    const QString before = m_script.text(int(start), int(at.position));
+    return currentWord(before, before.size());
 }
 
 void Completion::open()
 {
+    cancelDelay();
     if (m_script.isReadOnly())
         return;
-    m_timer->stop();
-    m_popup->setRows(matchingRows(wordBeforeCaret()));
+    const QList<int> rows = matchingRows(wordBeforeCaret());
+    if (rows.isEmpty()) {
+        close(); // nothing to offer: the keys stay with the editor
+        return;
+    }
+    m_popup->setRows(rows);
     placeAtCaret();
     m_popup->show();
     m_popup->raise();
@@ -206,15 +331,17 @@ void Completion::complete()
     if (row < 0)
         return;
     UserEditScope user(m_script);
+    m_ownEdit = true;
     QString text = insertTextForRow(row);
     // Beyond the end of the line the name is written where the caret
     // stands, the gap filled with blanks.
-    const long virtualSpace = m_script.SendScintilla(Sci::SCI_GETSELECTIONNCARETVIRTUALSPACE, 0L);
-    text.prepend(QString(virtualSpace, u' '));
-    const long pos = m_script.SendScintilla(Sci::SCI_GETCURRENTPOS);
-    const long start = m_script.SendScintilla(Sci::SCI_POSITIONRELATIVE, pos, -long(word.size()));
-    m_script.SendScintilla(Sci::SCI_SETSEL, start, pos);
+    const Caret at = caret();
+    text.prepend(QString(at.virtualSpace, u' '));
+    const long start
+        = m_script.SendScintilla(Sci::SCI_POSITIONRELATIVE, at.position, -long(word.size()));
+    m_script.SendScintilla(Sci::SCI_SETSEL, start, at.position);
     m_script.replaceSelectedText(text);
+    m_ownEdit = false;
     m_script.setFocus(Qt::OtherFocusReason);
 }
 
@@ -227,18 +354,16 @@ void Completion::placeAtCaret()
 {
     const long pos = m_script.SendScintilla(Sci::SCI_GETCURRENTPOS);
     const long line = m_script.SendScintilla(Sci::SCI_LINEFROMPOSITION, pos);
+    const int lineHeight = int(m_script.SendScintilla(Sci::SCI_TEXTHEIGHT, line));
     const int x = int(m_script.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0L, pos));
-    const int y = int(m_script.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0L, pos))
-        + int(m_script.SendScintilla(Sci::SCI_TEXTHEIGHT, line));
-    QPoint at = m_script.viewport()->mapToGlobal(QPoint(x, y));
+    const int y = int(m_script.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0L, pos)) + lineHeight;
+    QPoint at = m_viewport->mapToGlobal(QPoint(x, y));
     if (QScreen *screen = m_script.screen()) {
         const QRect area = screen->availableGeometry();
         at.setX(std::clamp(
             at.x(), area.left(), std::max(area.left(), area.right() - m_popup->width())));
         if (at.y() + m_popup->height() > area.bottom())
-            at.setY(std::max(area.top(),
-                at.y() - m_popup->height()
-                    - int(m_script.SendScintilla(Sci::SCI_TEXTHEIGHT, line))));
+            at.setY(std::max(area.top(), at.y() - m_popup->height() - lineHeight));
     }
     m_popup->move(at);
 }

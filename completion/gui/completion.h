@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
+class QInputMethodEvent;
 class QKeyEvent;
 class QTimer;
+class QWidget;
 class QsciScintilla;
 
 namespace zarvane {
@@ -17,6 +20,11 @@ void installCompletion(QsciScintilla &script);
 // with Ctrl held, the editor's key-up handler `scriptKeyUp`) and one second
 // after a "." is typed; filters it as the word before the caret grows or
 // shrinks; completes on Enter, Tab, Space and the end characters.
+//
+// Every key press of the editor passes through here, so that what the keys
+// change counts as typing. The list closes, and a pending delay ends, when
+// the text changes any other way (the palette, a menu, a loaded file) or the
+// caret moves by a key the list does not take or by the mouse.
 class Completion : public QObject {
     Q_OBJECT
 public:
@@ -27,7 +35,8 @@ public:
     CompletionPopup *popup() const { return m_popup; }
     QTimer *timer() const { return m_timer; }
 
-    // Opens the pop-up, or shows it again, for the word before the caret.
+    // Opens the pop-up, or shows it again, for the word before the caret;
+    // when no entry matches it opens nothing.
     void open();
     // Replaces the word before the caret with the selected entry's insert
     // text and closes the pop-up; with no entry shown, changes nothing.
@@ -38,17 +47,40 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The caret as position and virtual space, so that a move into the
+    // space beyond a line's end counts as a move.
+    struct Caret {
+        long position = -1;
+        long virtualSpace = 0;
+        bool operator==(const Caret &) const = default;
+    };
+
+    bool handleKeyPress(QKeyEvent &event);
     bool handleKeyWhileOpen(QKeyEvent &event);
-    void watchTypedKey(const QKeyEvent &event);
-    void forwardToEditor(QKeyEvent &event);
+    void handleKeyWhileClosed(QKeyEvent &event);
+    bool handleInputMethod(QInputMethodEvent &event);
+    void typeWhileOpen(QEvent &event, QChar c);
+    void typeWhileClosed(QEvent &event, bool character, bool dot);
+    void forwardToEditor(QEvent &event);
+    void refilter();
+    void cancelDelay();
+    void onTextChanged();
+    void onCaretMoved();
     void onTimer();
+    bool mayOpenFromDelay() const;
+    Caret caret() const;
     QString wordBeforeCaret() const;
     void placeAtCaret();
 
     QsciScintilla &m_script;
+    // Kept from construction: while the editor is being destroyed its
+    // viewport() may no longer be asked for, but its events still arrive.
+    QPointer<QWidget> m_viewport;
     CompletionPopup *m_popup;
     QTimer *m_timer;
+    Caret m_dotCaret;
     bool m_forwarding = false;
+    bool m_ownEdit = false;
 };
 
 } // namespace zarvane

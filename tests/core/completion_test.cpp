@@ -54,7 +54,7 @@ TEST(CompletionCatalogue, RowsWithTrailingWhiteSpace)
     EXPECT_EQ(insertTextForRow(400), QString());
 }
 
-TEST(CompletionWord, BoundedByBlanksControlCharsAndEndCharacters)
+TEST(CompletionWord, RunOfLettersDigitsAndUnderscoresBeforeTheCaret)
 {
     struct Case {
         QString line;
@@ -63,18 +63,23 @@ TEST(CompletionWord, BoundedByBlanksControlCharsAndEndCharacters)
     };
     const Case cases[] = {
         { u"str"_s, 3, u"str"_s },
-        { u"a=draw"_s, 6, u"a=draw"_s }, // other punctuation does not delimit
+        { u"hp=ran"_s, 6, u"ran"_s }, // operators delimit
+        { u"a=draw"_s, 6, u"draw"_s },
+        { u"draw_text(x,y,str"_s, 17, u"str"_s }, // commas delimit
         { u"x = foo(ran"_s, 11, u"ran"_s },
+        { u"draw_sp"_s, 7, u"draw_sp"_s }, // "_" belongs to the word
+        { u"log10"_s, 5, u"log10"_s }, // and digits do
         { u"random"_s, 3, u"ran"_s }, // only the text before the caret
         { u"a[b]c"_s, 5, u"c"_s },
         { u"a\tb"_s, 3, u"b"_s },
-        { u"a\x01"_s
-          u"b"_s,
-            3, u"b"_s }, // control characters delimit too
+        { u"\"str"_s, 4, u"str"_s },
+        { u"caf\u00e9"_s, 4, u"caf\u00e9"_s }, // letters beyond ASCII are letters
+        { u"x\U0001F3AEran"_s, 6, u"ran"_s }, // a character outside the BMP delimits
         { u"abc"_s, 0, QString() }, // start of the line
         { u"foo("_s, 4, QString() }, // directly behind an end character
         { u"obj."_s, 4, QString() },
         { u"foo "_s, 4, QString() }, // directly behind a blank
+        { u"a+"_s, 2, QString() }, // directly behind an operator
         { u"abc"_s, 5, QString() }, // beyond the end of the line
         { QString(), 0, QString() },
     };

@@ -6,10 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
+
+#include "support/modal.h"
 
 namespace zarvane {
 namespace {
@@ -18,7 +23,7 @@ using namespace Qt::StringLiterals;
 
 // The editor as the main window sets it up, alone in a window.
 class CompletionInEditor : public ::testing::Test {
-protected:
+public:
     void SetUp() override
     {
         script.setObjectName(u"script"_s);
@@ -39,6 +44,30 @@ protected:
     void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
         QTest::keyClick(&script, k, m);
+    }
+    // A character typed as a real keyboard types it: the modifier's own key
+    // press, the key with the modifier held, then the modifier's release.
+    void typeWith(Qt::Key modifierKey, Qt::KeyboardModifiers held, char c)
+    {
+        modifier(QTest::Press, modifierKey, held);
+        QTest::keyClick(&script, c, held);
+        modifier(QTest::Release, modifierKey, Qt::NoModifier);
+    }
+    // A modifier key's own event: it types no text.
+    void modifier(QTest::KeyAction action, Qt::Key k, Qt::KeyboardModifiers held = {})
+    {
+        QTest::sendKeyEvent(action, &script, k, QString(), held);
+    }
+    void shift(char c) { typeWith(Qt::Key_Shift, Qt::ShiftModifier, c); }
+    void openList()
+    {
+        key(Qt::Key_Space, Qt::ControlModifier);
+        ASSERT_TRUE(popup->isVisible());
+    }
+    // Lets a pending delay run out (or see that none is pending).
+    void waitOutTheDelay()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !completion->timer()->isActive(); }));
     }
     QStringList shownItems() const
     {
@@ -89,8 +118,6 @@ TEST_F(CompletionInEditor, KeysWhileOpen)
             u"draw_sprite_transparent\t"_s, false },
         { "space completes", u"joystick_dir"_s, { QKeyCombination(Qt::Key_Space) },
             u"joystick_direction "_s, false },
-        { "no entry: nothing changes", u"a=draw"_s, { QKeyCombination(Qt::Key_Return) },
-            u"a=draw"_s, false },
         { "escape closes", u"str"_s, { QKeyCombination(Qt::Key_Escape) }, u"str"_s, false },
         { "typing filters", u"dr"_s,
             { QKeyCombination(Qt::Key_A), QKeyCombination(Qt::Key_W),
@@ -157,6 +184,236 @@ TEST_F(CompletionInEditor, DotOpensAfterTheDelayUnlessTypingGoesOn)
     type(u".x"_s);
     EXPECT_FALSE(completion->timer()->isActive());
     EXPECT_FALSE(popup->isVisible());
+}
+
+TEST_F(CompletionInEditor, ModifierKeysPressedOnTheirOwnLeaveTheListAlone)
+{
+    // Each of these keys arrives as a key press of its own on a real
+    // keyboard, before the key it modifies.
+    const Qt::Key modifiers[] = { Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_AltGr,
+        Qt::Key_Meta, Qt::Key_Super_L, Qt::Key_Super_R, Qt::Key_CapsLock, Qt::Key_NumLock };
+    type(u"str"_s);
+    openList();
+    for (Qt::Key modifier : modifiers) {
+        SCOPED_TRACE(modifier);
+        this->modifier(QTest::Press, modifier);
+        this->modifier(QTest::Release, modifier);
+        EXPECT_TRUE(popup->isVisible());
+        EXPECT_EQ(shownItems().size(), 20);
+    }
+    EXPECT_EQ(script.text(), u"str"_s);
+}
+
+TEST_F(CompletionInEditor, ShiftedAndAltGrCharactersCompleteAndNarrow)
+{
+    struct Case {
+        const char *name;
+        QString before; // typed before Ctrl+Space
+        std::function<void(CompletionInEditor &)> keys;
+        QString text;
+    };
+    const Case cases[] = {
+        { "Shift+9 completes", u"ran"_s, [](auto &t) { t.shift('('); }, u"random("_s },
+        { "Shift+0 completes", u"ran"_s, [](auto &t) { t.shift(')'); }, u"random)"_s },
+        { "Shift+minus narrows", u"draw"_s,
+            [](auto &t) {
+                t.shift('_');
+                t.type(u"sp"_s);
+                t.key(Qt::Key_Return);
+            },
+            u"draw_sprite"_s },
+        { "capital letters narrow", u"dr"_s,
+            [](auto &t) {
+                t.shift('A');
+                t.shift('W');
+                t.key(Qt::Key_Return);
+            },
+            u"draw_sprite"_s },
+        // AltGr as X reports it: its own press, then the character with
+        // the group switch held.
+        { "AltGr+8 completes", u"ran"_s,
+            [](auto &t) { t.typeWith(Qt::Key_AltGr, Qt::GroupSwitchModifier, '['); },
+            u"random["_s },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        script.clear();
+        type(c.before);
+        openList();
+        c.keys(*this);
+        EXPECT_EQ(script.text().toStdString(), c.text.toStdString());
+        EXPECT_FALSE(popup->isVisible());
+    }
+}
+
+TEST_F(CompletionInEditor, NothingMatchingClosesTheListSoKeysReachTheEditor)
+{
+    // After the delay the list is open behind "other."; "hp" matches
+    // nothing, so Enter starts a new line instead of vanishing.
+    type(u"a = other."_s);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return popup->isVisible(); }));
+    type(u"hp"_s);
+    EXPECT_FALSE(popup->isVisible());
+    key(Qt::Key_Return);
+    type(u"b = 1;"_s);
+    EXPECT_EQ(script.text(), u"a = other.hp\nb = 1;"_s);
+
+    // Ctrl+Space where nothing matches opens nothing; Tab and Space then
+    // do what they do in the editor.
+    script.clear();
+    type(u"x"_s);
+    key(Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_FALSE(popup->isVisible());
+    key(Qt::Key_Space);
+    EXPECT_EQ(script.text(), u"x "_s);
+}
+
+TEST_F(CompletionInEditor, WordIsTheRunOfLettersDigitsAndUnderscores)
+{
+    struct Case {
+        QString before;
+        int shown;
+        QString first;
+    };
+    const Case cases[] = {
+        { u"hp=ran"_s, 1, u"random(x)"_s },
+        { u"draw_text(x,y,str"_s, 20, u"string(val)"_s },
+        { u"a=draw_sp"_s, 5, u"draw_sprite(n, img, x, y)"_s },
+        { u"q+"_s, 400, u"action_move(dir as string, speed)"_s },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.before.toStdString());
+        script.clear();
+        type(c.before);
+        openList();
+        EXPECT_EQ(shownItems().size(), c.shown);
+        EXPECT_EQ(shownItems().value(0), c.first);
+        completion->close();
+    }
+    script.clear();
+    type(u"hp=ran"_s);
+    openList();
+    key(Qt::Key_Return);
+    EXPECT_EQ(script.text(), u"hp=random"_s);
+
+    // A character of two UTF-16 units before the word shifts nothing.
+    script.setText(u"\U0001F3AEran"_s);
+    script.SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+    openList();
+    EXPECT_EQ(shownItems(), QStringList { u"random(x)"_s });
+    key(Qt::Key_Return);
+    EXPECT_EQ(script.text(), u"\U0001F3AErandom"_s);
+}
+
+TEST_F(CompletionInEditor, ListClosesWhenTheTextChangesOtherThanByTyping)
+{
+    struct Case {
+        const char *name;
+        std::function<void(QsciScintilla &)> change;
+    };
+    const Case cases[] = {
+        { "text written at the caret", [](QsciScintilla &s) { s.insert(u"game_end()"_s); } },
+        { "selection replaced", [](QsciScintilla &s) { s.replaceSelectedText(u"y"_s); } },
+        { "undo from a menu", [](QsciScintilla &s) { s.undo(); } },
+        { "file loaded", [](QsciScintilla &s) { s.setText(u"loaded"_s); } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        script.clear();
+        type(u"x = "_s);
+        openList();
+        c.change(script);
+        EXPECT_FALSE(popup->isVisible());
+        QString expected = script.text(); // all ASCII: positions are indexes
+        expected.insert(script.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS), u'\n');
+        key(Qt::Key_Return); // a plain line break, no completion
+        EXPECT_EQ(script.text().toStdString(), expected.toStdString());
+    }
+}
+
+TEST_F(CompletionInEditor, ListClosesWhenTheCaretMovesOrTheWindowLosesActivation)
+{
+    type(u"a = ran"_s);
+    openList();
+    key(Qt::Key_Left);
+    EXPECT_FALSE(popup->isVisible());
+
+    openList();
+    QTest::mouseClick(script.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(popup->isVisible());
+
+    script.setFocus();
+    key(Qt::Key_End);
+    openList();
+    QDialog dialog(&script);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isActiveWindow(); }));
+    EXPECT_FALSE(popup->isVisible());
+}
+
+TEST_F(CompletionInEditor, PendingDelayEndsWhenTheCaretMovesOrTextIsWritten)
+{
+    struct Case {
+        const char *name;
+        std::function<void(CompletionInEditor &)> then;
+    };
+    const Case cases[] = {
+        { "caret moved by a key", [](auto &t) { t.key(Qt::Key_Left); } },
+        { "caret moved by the mouse",
+            [](auto &t) {
+                QTest::mouseClick(t.script.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+            } },
+        { "caret moved by the program", [](auto &t) { t.script.setCursorPosition(0, 0); } },
+        { "text written by the program", [](auto &t) { t.script.insert(u"game_end();"_s); } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        script.clear();
+        type(u"b."_s);
+        ASSERT_TRUE(completion->timer()->isActive());
+        c.then(*this);
+        waitOutTheDelay();
+        EXPECT_FALSE(popup->isVisible());
+    }
+}
+
+TEST_F(CompletionInEditor, DelayNeverOpensTheListOverAModalDialog)
+{
+    type(u"b."_s);
+    bool sawList = true;
+    whenModalOpens([&](QWidget *modal) {
+        waitOutTheDelay();
+        sawList = popup->isVisible();
+        modal->close();
+    });
+    QDialog dialog(&script);
+    dialog.exec();
+    EXPECT_FALSE(sawList);
+    EXPECT_FALSE(popup->isVisible());
+}
+
+TEST(CompletionTeardown, EditorDestroyedWithTheListOpenOrADelayPending)
+{
+    // The filters see the editor's own teardown events; they must not use
+    // the half-destroyed editor (a sanitizer build reports any such call).
+    for (const QString typed : { u"ran"_s, u"b."_s }) {
+        SCOPED_TRACE(typed.toStdString());
+        auto *script = new QsciScintilla;
+        configureEditor(*script);
+        installCompletion(*script);
+        script->show();
+        QApplication::setActiveWindow(script);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(script));
+        script->setFocus();
+        QTest::keyClicks(script, typed);
+        auto *completion = script->findChild<Completion *>();
+        if (!completion->timer()->isActive()) {
+            QTest::keyClick(script, Qt::Key_Space, Qt::ControlModifier);
+            ASSERT_TRUE(completion->popup()->isVisible());
+        }
+        delete script;
+    }
 }
 
 } // namespace
