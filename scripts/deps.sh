@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libqscintilla2-qt6-dev libgl-dev
   fonts-liberation2
   libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool xclip imagemagick x11-utils
+  xvfb xauth xdotool xclip imagemagick x11-utils x11-xkb-utils xkb-data
 )
 missing=()
 for p in "${packages[@]}"; do

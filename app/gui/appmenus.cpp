@@ -2,6 +2,7 @@
 
 #include "app/gui/aboutbox.h"
 #include "app/gui/commentselected.h"
+#include "app/gui/editorcommands.h"
 #include "app/gui/filecommands.h"
 #include "app/gui/mainwindow.h"
 
@@ -80,7 +81,7 @@ void buildEditMenu(QMenu *menu, QsciScintilla *editor)
         menu, u"Copy1"_s, u"&Copy"_s, [editor] { editor->copy(); },
         QKeySequence(Qt::CTRL | Qt::Key_C));
     addItem(
-        menu, u"Paste1"_s, u"&Paste"_s, [editor] { editor->paste(); },
+        menu, u"Paste1"_s, u"&Paste"_s, [editor] { pasteOverSelection(*editor); },
         QKeySequence(Qt::CTRL | Qt::Key_V));
 }
 
@@ -110,7 +111,7 @@ QMenu *buildEditorMenu(MainWindow &window)
         [editor, &window] { commentSelected(*editor, window.stagingText()); });
     addItem(menu, u"Cut2"_s, u"Cut"_s, [editor] { editor->cut(); });
     addItem(menu, u"Copy2"_s, u"Copy"_s, [editor] { editor->copy(); });
-    addItem(menu, u"Paste2"_s, u"Paste"_s, [editor] { editor->paste(); });
+    addItem(menu, u"Paste2"_s, u"Paste"_s, [editor] { pasteOverSelection(*editor); });
 
     // The editor's own menu is replaced by this one.
     editor->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -7,7 +7,10 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+
+#include <algorithm>
 
 namespace zarvane {
 
@@ -21,16 +24,24 @@ bool isTypedCharacter(const QKeyEvent &event)
     return !text.isEmpty() && text.at(0).unicode() >= 32 && text.at(0).unicode() != 127;
 }
 
+// True for text that holds a character outside the Basic Multilingual Plane
+// (an emoji, say), written in UTF-16 as a surrogate pair.
+bool hasSurrogates(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSurrogate(); });
+}
+
 } // namespace
 
 EditorInput::EditorInput(QsciScintilla &script)
     : QObject(&script)
     , m_script(script)
+    , m_viewport(script.viewport())
     , m_commands(script)
     , m_trailing(new TrailingBlanks(script))
 {
     m_script.installEventFilter(this);
-    m_script.viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
 }
 
 bool EditorInput::eventFilter(QObject *watched, QEvent *event)
@@ -46,7 +57,7 @@ bool EditorInput::eventFilter(QObject *watched, QEvent *event)
             return false;
         }
     }
-    if (watched == m_script.viewport() && event->type() == QEvent::Drop && !m_redelivering) {
+    if (watched == m_viewport && event->type() == QEvent::Drop && !m_redelivering) {
         // A drop reaches the editor through the viewport's own filter, so it
         // is delivered once more, now inside the user's edit.
         UserEditScope user(m_script);
@@ -86,10 +97,36 @@ void EditorInput::typeAsUser(QEvent &event)
 {
     {
         UserEditScope user(m_script);
-        // Straight to the editor's handler: the filters have had their turn.
-        static_cast<QObject &>(m_script).event(&event);
+        // What is typed over a column block replaces the block and starts
+        // at its top-left corner, all one undo step.
+        const bool block = hasColumnBlock(m_script);
+        if (block) {
+            m_script.beginUndoAction();
+            collapseColumnBlock(m_script);
+        }
+        deliver(event);
+        if (block)
+            m_script.endUndoAction();
     }
     m_trailing->trimLeftLines();
+}
+
+void EditorInput::deliver(QEvent &event)
+{
+    // Straight to the editor's handler: the filters have had their turn.
+    // The component's key handler drops a key whose text is a surrogate
+    // pair, while its input-method handler writes such text whole; so a
+    // typed emoji goes in as committed input-method text.
+    if (event.type() == QEvent::KeyPress) {
+        const QString text = static_cast<QKeyEvent &>(event).text();
+        if (hasSurrogates(text)) {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            static_cast<QObject &>(m_script).event(&commit);
+            return;
+        }
+    }
+    static_cast<QObject &>(m_script).event(&event);
 }
 
 void EditorInput::moveFocus(bool forward)

@@ -3,6 +3,7 @@
 #include "app/gui/editorcommands.h"
 
 #include <QObject>
+#include <QPointer>
 
 class QKeyEvent;
 class QsciScintilla;
@@ -28,9 +29,13 @@ protected:
 private:
     bool handleKey(QKeyEvent &event);
     void typeAsUser(QEvent &event);
+    void deliver(QEvent &event);
     void moveFocus(bool forward);
 
     QsciScintilla &m_script;
+    // Kept from construction: while the editor is being destroyed its
+    // viewport() may no longer be asked for, but its events still arrive.
+    QPointer<QWidget> m_viewport;
     EditorCommands m_commands;
     TrailingBlanks *m_trailing;
     bool m_redelivering = false;

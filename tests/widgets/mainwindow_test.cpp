@@ -1,5 +1,7 @@
 #include "actions/gui/palettewidget.h"
 #include "app/gui/mainwindow.h"
+#include "completion/gui/completion.h"
+#include "completion/gui/completionpopup.h"
 #include "support/modal.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -110,6 +112,66 @@ TEST(InsertCode, PictureOnTheClipboardSurvives)
     ASSERT_TRUE(after->hasImage());
     EXPECT_FALSE(after->hasText());
     EXPECT_EQ(qvariant_cast<QImage>(after->imageData()).pixel(0, 0), picture.pixel(0, 0));
+}
+
+TEST(InsertCode, OverAColumnBlockGoesToItsTopLeftInOneUndoStep)
+{
+    MainWindow window;
+    window.show();
+    QsciScintilla *script = window.editor();
+    script->setText(QStringLiteral("abc\ndef\nghi"));
+    script->setCursorPosition(0, 1);
+    QTest::keyClick(script, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(script, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(script, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(script, Qt::Key_Down, Qt::ShiftModifier);
+
+    clickIcon(window, "Image40"); // End the game
+
+    EXPECT_EQ(editorText(window), QStringLiteral("agame_end();c\ndf\ngi"));
+    int line = -1, index = -1;
+    script->getCursorPosition(&line, &index);
+    EXPECT_EQ(line, 0);
+    EXPECT_EQ(index, 12);
+    script->undo();
+    EXPECT_EQ(editorText(window), QStringLiteral("abc\ndef\nghi"));
+}
+
+TEST(InsertCode, ClosesTheCompletionListAndEndsItsDelay)
+{
+    MainWindow window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QsciScintilla *script = window.editor();
+    auto *completion = script->findChild<Completion *>();
+    ASSERT_NE(completion, nullptr);
+
+    // The list open behind "x = ", then a palette click writes code: Enter
+    // afterwards is a line break, not a completion over the new code.
+    QTest::keyClicks(script, QStringLiteral("x = "));
+    QTest::keyClick(script, Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_TRUE(completion->popup()->isVisible());
+    clickIcon(window, "Image40"); // End the game
+    EXPECT_FALSE(completion->popup()->isVisible());
+    QTest::keyClick(script, Qt::Key_Return);
+    EXPECT_EQ(editorText(window), QStringLiteral("x = game_end();\n"));
+
+    // "b." starts the delay; an icon whose dialog opens within it: the list
+    // never shows over the dialog, nor after it wrote its code.
+    script->clear();
+    QTest::keyClicks(script, QStringLiteral("b."));
+    ASSERT_TRUE(completion->timer()->isActive());
+    bool listOverDialog = true;
+    whenModalOpens([&](QWidget *modal) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !completion->timer()->isActive(); }));
+        listOverDialog = completion->popup()->isVisible();
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    clickIcon(window, "Image9"); // Set the horizontal speed
+    EXPECT_FALSE(listOverDialog);
+    EXPECT_FALSE(completion->timer()->isActive());
+    EXPECT_FALSE(completion->popup()->isVisible());
 }
 
 TEST(Palette, ExecuteAPieceOfCodeOnlyShowsItsMessage)

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Types into Zarvane under Xvfb as a real keyboard does (modifier keys are
+# key presses of their own) and reads the editor back: the completion list
+# with Shift and AltGr characters, a list that empties, a column block typed
+# over, and an emoji. With E2E_SHOT_DIR set, screenshots are kept there.
+here=$(dirname "$0")
+source "$here/lib.sh"
+trap e2e_cleanup EXIT
+BIN=$1
+export LC_ALL=C.UTF-8 # xdotool reads the text to type in the locale's encoding
+
+shot() {
+  if [ -n "${E2E_SHOT_DIR:-}" ]; then import -window root "$E2E_SHOT_DIR/$1.png"; fi
+}
+
+clear_editor() {
+  xdotool key --clearmodifiers ctrl+a Delete
+  sleep 0.2
+}
+
+# Types $1, opens the list with Ctrl+Space and waits for it to show.
+type_and_open() {
+  xdotool type --delay 40 "$1"
+  xdotool key ctrl+space
+  sleep 0.4
+}
+
+expect_and_clear() {
+  e2e_expect_editor "$1"
+  clear_editor
+}
+
+e2e_start_x
+e2e_start_app "$BIN"
+sleep 0.3
+
+# "(" is Shift+9: Shift alone must not close the list, so "(" completes.
+type_and_open 'ran'
+shot completion-open
+xdotool type --delay 40 '('
+expect_and_clear 'random('
+
+# "_" is Shift+minus: it narrows the list, and Enter completes.
+type_and_open 'draw'
+xdotool type --delay 40 '_sp'
+shot completion-narrowed
+xdotool key Return
+expect_and_clear 'draw_sprite'
+
+# A list that matches nothing closes, so Enter reaches the editor.
+xdotool type --delay 40 'a = other.'
+sleep 1.5
+xdotool type --delay 40 'hp'
+xdotool key Return
+xdotool type --delay 40 'b = 1;'
+expect_and_clear $'a = other.hp\nb = 1;'
+
+# Typing over a column block starts at its top-left corner.
+xdotool type --delay 40 'abc'
+xdotool key Return
+xdotool type --delay 40 'def'
+xdotool key ctrl+Home Right ctrl+shift+c shift+Right shift+Down
+shot column-block
+xdotool type --delay 40 'X'
+xdotool key ctrl+shift+n
+expect_and_clear $'aXc\ndf'
+
+# A character outside the Basic Multilingual Plane arrives whole.
+xdotool type --delay 60 'a🎮b'
+shot emoji
+expect_and_clear 'a🎮b'
+
+# On a German layout "[" is AltGr+8: AltGr alone must not close the list.
+if setxkbmap de 2>/dev/null; then
+  sleep 0.5
+  type_and_open 'ran'
+  xdotool keydown ISO_Level3_Shift key 8 keyup ISO_Level3_Shift
+  expect_and_clear 'random['
+  setxkbmap us
+else
+  echo "setxkbmap de not available: AltGr left to the widget tests" >&2
+fi
+echo "completion e2e: ok"
