@@ -68,6 +68,23 @@ QLabel *makeLabel(QWidget *parent, const QString &text, const QColor &colour, in
     return label;
 }
 
+// The label's place grown to hold its whole text in the font that this
+// platform really has (which may be wider than the one asked for), moved
+// left as far as needed to stay inside the panel's bevel. Only a text wider
+// than the whole panel makes the font smaller.
+QRect fitToText(QLabel &label, const QRect &place, const QRect &inside)
+{
+    QFont font = label.font();
+    while (label.sizeHint().width() > inside.width() && font.pixelSize() > 8) {
+        font.setPixelSize(font.pixelSize() - 1);
+        label.setFont(font);
+    }
+    QRect fitted(place.topLeft(), place.size().expandedTo(label.sizeHint()));
+    if (fitted.right() > inside.right())
+        fitted.moveRight(inside.right());
+    return fitted;
+}
+
 // The logo is drawn from the compiled-in artwork, stretched to its place;
 // without the artwork the place stays black.
 QPixmap logoPicture()
@@ -112,9 +129,9 @@ AboutBox::AboutBox(QWidget *parent)
     version->move(kVersion);
     version->adjustSize();
 
-    QLabel *maker = makeLabel(panel, u"Made for Game Maker authors"_s, kBlue, 19);
+    QLabel *maker = makeLabel(panel, u"Made for Game Maker"_s, kBlue, 19);
     maker->setObjectName(u"Maker"_s);
-    maker->setGeometry(kMaker);
+    maker->setGeometry(fitToText(*maker, kMaker, panel->rect().adjusted(2, 2, -2, -2)));
 }
 
 bool AboutBox::event(QEvent *event)

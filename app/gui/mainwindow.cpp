@@ -5,6 +5,8 @@
 #include "actions/core/registry.h"
 #include "actions/gui/actiondialog.h"
 #include "actions/gui/palettewidget.h"
+#include "app/core/windowfit.h"
+#include "app/gui/editorcommands.h"
 #include "app/gui/editorsettings.h"
 #include "app/gui/filecommands.h"
 #include "app/gui/fontdialog.h"
@@ -28,6 +30,13 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int kOuterWidth = 638;
 constexpr int kOuterHeight = 460;
+
+QRect fitOnPrimaryScreen(QSize outer)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? fitOnScreen(outer, screen->geometry(), screen->availableGeometry())
+                  : QRect(QPoint(), outer);
+}
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -80,9 +89,7 @@ void MainWindow::insertCode()
         return;
     QString text = m_code.text();
     text.replace(u"\r\n"_s, u"\n"_s);
-    m_script->beginUndoAction();
-    m_script->replaceSelectedText(text);
-    m_script->endUndoAction();
+    insertOverSelection(*m_script, text);
     m_script->ensureCursorVisible();
 }
 
@@ -210,24 +217,19 @@ void MainWindow::showEvent(QShowEvent *event)
 void MainWindow::applyOuterSize()
 {
     // Outer size 638 by 460, and the outer height never below 460; the
-    // width has no minimum. The frame is added by the window manager.
+    // width has no minimum. The frame is added by the window manager. On a
+    // screen too small for that (a high scale factor, say) the window takes
+    // the available area instead, so that no part of it is out of reach.
     const QSize frame = frameGeometry().size() - size();
-    const int height = kOuterHeight - frame.height();
-    setMinimumHeight(height);
-    resize(kOuterWidth - frame.width(), height);
+    const QSize outer = fitOnPrimaryScreen(QSize(kOuterWidth, kOuterHeight)).size();
+    setMinimumHeight(outer.height() - frame.height());
+    resize(outer - frame);
 }
 
 void MainWindow::centreOnScreen()
 {
-    // left = screen width div 2 - window width div 2, with outer sizes and
-    // each half taken separately.
-    QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    const QSize outer = frameGeometry().size();
-    move(area.x() + area.width() / 2 - outer.width() / 2,
-        area.y() + area.height() / 2 - outer.height() / 2);
+    // Centred on the primary screen, kept inside its available area.
+    move(fitOnPrimaryScreen(frameGeometry().size()).topLeft());
 }
 
 } // namespace zarvane

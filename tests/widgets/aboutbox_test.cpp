@@ -49,6 +49,23 @@ TEST(AboutBox, LayoutAndCaption)
     EXPECT_EQ(box->palette().color(QPalette::Window), QColor(Qt::black));
 }
 
+TEST(AboutBox, MakersLineIsSizedToItsWholeText)
+{
+    QWidget owner;
+    AboutBox box(&owner);
+    auto *maker = box.findChild<QLabel *>(u"Maker"_s);
+    ASSERT_NE(maker, nullptr);
+    EXPECT_EQ(maker->font().pixelSize(), 19);
+    // Whatever font the platform gives for the one asked for, the label
+    // holds its text without cutting a letter, and stays inside the panel.
+    const QSize text = maker->fontMetrics().size(Qt::TextSingleLine, maker->text());
+    EXPECT_GE(maker->width(), text.width());
+    EXPECT_GE(maker->height(), text.height());
+    const QRect inside = maker->parentWidget()->rect().adjusted(2, 2, -2, -2);
+    EXPECT_TRUE(inside.contains(maker->geometry()));
+    EXPECT_GE(maker->y(), 96);
+}
+
 TEST(AboutBox, CentredEachTimeItOpens)
 {
     QWidget owner;
