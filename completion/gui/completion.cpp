@@ -186,8 +186,12 @@ bool Completion::handleInputMethod(QInputMethodEvent &event)
 {
     // Text from an input method or a compose sequence is typing as well.
     const QString text = event.commitString();
-    if (text.isEmpty())
-        return false; // a preedit only: nothing is written yet
+    if (text.isEmpty()) {
+        // A preedit only: the component shows it in the text, which is no
+        // reason to close the list.
+        forwardToEditor(event);
+        return true;
+    }
     if (m_popup->isVisible())
         typeWhileOpen(event, text.size() == 1 ? text.at(0) : QChar());
     else

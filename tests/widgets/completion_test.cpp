@@ -9,6 +9,7 @@
 #include <functional>
 
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -391,6 +392,32 @@ TEST_F(CompletionInEditor, DelayNeverOpensTheListOverAModalDialog)
     dialog.exec();
     EXPECT_FALSE(sawList);
     EXPECT_FALSE(popup->isVisible());
+}
+
+TEST_F(CompletionInEditor, InputMethodTextCountsAsTyping)
+{
+    // Composed characters (dead keys, input methods) arrive as committed
+    // input-method text rather than key presses.
+    const auto commit = [this](const QString &text, const QString &preedit = {}) {
+        QInputMethodEvent event(preedit, {});
+        event.setCommitString(text);
+        QApplication::sendEvent(&script, &event);
+    };
+    type(u"dr"_s);
+    openList();
+    commit(QString(), u"^"_s); // composing: nothing written yet
+    EXPECT_TRUE(popup->isVisible());
+    commit(u"a"_s);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(shownItems().value(0), u"draw_sprite(n, img, x, y)"_s);
+    commit(u"\u00e2"_s); // beyond code 122: closes the list and is written
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(script.text(), u"dra\u00e2"_s);
+
+    commit(u"."_s);
+    EXPECT_TRUE(completion->timer()->isActive());
+    commit(u"x"_s);
+    EXPECT_FALSE(completion->timer()->isActive());
 }
 
 TEST(CompletionTeardown, EditorDestroyedWithTheListOpenOrADelayPending)
