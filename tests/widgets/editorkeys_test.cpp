@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QScrollBar>
@@ -248,6 +250,115 @@ TEST_F(EditorKeys, ScrollHintNamesTheTopLine)
     EXPECT_EQ(QToolTip::text(), u"Top Line: 42"_s);
     bar->setSliderDown(false);
     QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+// Starts a column block at (line, index), as if the caret had got there by
+// keys, and stretches it with Shift and the given keys.
+void selectColumnBlock(
+    QsciScintilla &script, int line, int index, std::initializer_list<Qt::Key> stretch)
+{
+    script.setCursorPosition(line, index);
+    script.SendScintilla(Sci::SCI_CHOOSECARETX);
+    QTest::keyClick(&script, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    for (Qt::Key k : stretch)
+        QTest::keyClick(&script, k, Qt::ShiftModifier);
+    ASSERT_TRUE(script.SendScintilla(Sci::SCI_SELECTIONISRECTANGLE));
+}
+
+// A key whose text is `text`, as the window system delivers a typed
+// character that no key of the layout carries.
+void typeKeyText(QsciScintilla &script, const QString &text)
+{
+    QTest::sendKeyEvent(QTest::Click, &script, Qt::Key_unknown, text, Qt::NoModifier);
+}
+
+TEST_F(EditorKeys, InsertingOverAColumnBlockStartsAtItsTopLeftInOneUndoStep)
+{
+    const QString text = u"abc\ndef\nghi"_s;
+    struct Case {
+        const char *name;
+        int line;
+        int index;
+        std::initializer_list<Qt::Key> stretch;
+        std::function<void(QsciScintilla &)> insert;
+        QString after;
+        int caretLine;
+        int caretIndex;
+    };
+    const auto typeX = [](QsciScintilla &s) { QTest::keyClicks(&s, u"X"_s); };
+    const auto pasteKey = [](QsciScintilla &s) {
+        QApplication::clipboard()->setText(u"PQ"_s);
+        QTest::keyClick(&s, Qt::Key_V, Qt::ControlModifier);
+    };
+    const Case cases[] = {
+        { "typed, block drawn downwards", 0, 1, { Qt::Key_Right, Qt::Key_Down }, typeX,
+            u"aXc\ndf\nghi"_s, 0, 2 },
+        { "typed, block drawn upwards from the right", 1, 2, { Qt::Key_Left, Qt::Key_Up }, typeX,
+            u"aXc\ndf\nghi"_s, 0, 2 },
+        { "typed, three rows, two columns", 0, 0,
+            { Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right }, typeX, u"Xc\nf\ni"_s, 0,
+            1 },
+        { "typed, block of no width", 0, 1, { Qt::Key_Down, Qt::Key_Down }, typeX,
+            u"aXbc\ndef\nghi"_s, 0, 2 },
+        { "pasted by Ctrl+V", 0, 1, { Qt::Key_Right, Qt::Key_Down }, pasteKey, u"aPQc\ndf\nghi"_s,
+            0, 3 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        script.setText(text);
+        script.SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
+        selectColumnBlock(script, c.line, c.index, c.stretch);
+        c.insert(script);
+        EXPECT_EQ(script.text().toStdString(), c.after.toStdString());
+        int line = -1, index = -1;
+        script.getCursorPosition(&line, &index);
+        EXPECT_EQ(line, c.caretLine);
+        EXPECT_EQ(index, c.caretIndex);
+        QTest::keyClick(&script, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(script.text().toStdString(), text.toStdString());
+        QTest::keyClick(&script, Qt::Key_N, kCtrlShift);
+    }
+}
+
+TEST_F(EditorKeys, CharactersBeyondTheBasicPlaneArriveWhole)
+{
+    const QString gamepad = u"\U0001F3AE"_s;
+    struct Case {
+        const char *name;
+        QString before;
+        int index; // caret
+        int selectTo; // selection end, or -1
+        bool overwrite;
+        QString after;
+    };
+    const Case cases[] = {
+        { "between two letters", u"ab"_s, 1, -1, false, u"a"_s + gamepad + u"Zb"_s },
+        { "over a selection", u"abcd"_s, 1, 3, false, u"a"_s + gamepad + u"Zd"_s },
+        { "in overwrite mode", u"abcd"_s, 1, -1, true, u"a"_s + gamepad + u"Zd"_s },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        script.setText(c.before);
+        script.setOverwriteMode(c.overwrite);
+        if (c.selectTo >= 0)
+            script.setSelection(0, c.index, 0, c.selectTo);
+        else
+            script.setCursorPosition(0, c.index);
+        typeKeyText(script, gamepad);
+        typeKeyText(script, u"Z"_s); // lands behind the whole character
+        EXPECT_EQ(script.text().toStdString(), c.after.toStdString());
+    }
+    script.setOverwriteMode(false);
+
+    // Typed one after another, as "a", the emoji, "b".
+    script.clear();
+    typeKeyText(script, u"a"_s);
+    typeKeyText(script, gamepad);
+    typeKeyText(script, u"b"_s);
+    EXPECT_EQ(script.text(), u"a"_s + gamepad + u"b"_s);
+    QTest::keyClick(&script, Qt::Key_Backspace);
+    QTest::keyClick(&script, Qt::Key_Backspace);
+    EXPECT_EQ(script.text(), u"a"_s) << "Backspace takes the whole character";
 }
 
 class EditorInWindow : public ::testing::Test {
