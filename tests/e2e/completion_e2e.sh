@@ -18,11 +18,26 @@ clear_editor() {
   sleep 0.2
 }
 
+# The list is a window of its own: visible windows of the program beyond
+# the main window.
+list_shown() {
+  [ "$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l)" -gt 1 ]
+}
+
+wait_for_list() {
+  for _ in $(seq 1 50); do
+    list_shown && return 0
+    sleep 0.1
+  done
+  echo "the completion list did not open" >&2
+  exit 1
+}
+
 # Types $1, opens the list with Ctrl+Space and waits for it to show.
 type_and_open() {
   xdotool type --delay 40 "$1"
   xdotool key ctrl+space
-  sleep 0.4
+  wait_for_list
 }
 
 expect_and_clear() {
@@ -49,7 +64,7 @@ expect_and_clear 'draw_sprite'
 
 # A list that matches nothing closes, so Enter reaches the editor.
 xdotool type --delay 40 'a = other.'
-sleep 1.5
+wait_for_list # after the one-second delay
 xdotool type --delay 40 'hp'
 xdotool key Return
 xdotool type --delay 40 'b = 1;'
