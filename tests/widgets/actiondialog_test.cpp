@@ -57,7 +57,9 @@ void withDialog(
             ADD_FAILURE() << "not a dialog";
             return;
         }
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        // The window system may report the dialog active before the
+        // application has moved its focus there; keys go to the focus.
+        EXPECT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
         drive(*dialog);
         if (dialog->isVisible())
             dialog->reject();
