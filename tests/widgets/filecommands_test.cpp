@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSettings>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
@@ -49,6 +50,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
+        QSettings().clear();
         window.show();
         FileQuestions &q = files().questions();
         q.openPath
@@ -119,8 +121,8 @@ std::vector<Item> itemsOf(const QMenu *menu)
 {
     std::vector<Item> items;
     for (const QAction *action : menu->actions())
-        items.push_back({ action->objectName(), action->isSeparator() ? u"-"_s : action->text(),
-            action->shortcut() });
+        items.push_back({ action->menu() ? action->menu()->objectName() : action->objectName(),
+            action->isSeparator() ? u"-"_s : action->text(), action->shortcut() });
     return items;
 }
 
@@ -149,9 +151,12 @@ TEST_F(FileCommandsTest, MenusHaveTheirItemsInOrder)
 
     const QKeySequence none;
     expectItems(window.findChild<QMenu *>(u"File1"_s),
-        { { u"New1"_s, u"&New"_s, none }, { u"Opengml1"_s, u"Open gml"_s, none },
-            { u"Save1"_s, u"&Save gml"_s, none }, { u"SaveAs1"_s, u"Save gml &As..."_s, none },
-            { u"ExportHtml1"_s, u"Export as HTML..."_s, none }, { u"N1"_s, u"-"_s, none },
+        { { u"New1"_s, u"&New"_s, none },
+            { u"Opengml1"_s, u"&Open gml"_s, QKeySequence(u"Ctrl+O"_s) },
+            { u"RecentFiles1"_s, u"&Recent Files"_s, none },
+            { u"Save1"_s, u"&Save gml"_s, QKeySequence(u"Ctrl+S"_s) },
+            { u"SaveAs1"_s, u"Save gml &As..."_s, QKeySequence(u"Ctrl+Shift+S"_s) },
+            { u"ExportHtml1"_s, u"&Export as HTML..."_s, none }, { u"N1"_s, u"-"_s, none },
             { u"Exit1"_s, u"E&xit"_s, none } });
     expectItems(window.findChild<QMenu *>(u"Edit1"_s),
         { { u"Undo1"_s, u"&Undo"_s, QKeySequence(u"Ctrl+Z"_s) }, { u"Redo2"_s, u"Redo"_s, none },
@@ -262,7 +267,8 @@ TEST_F(FileCommandsTest, EachDialogStartsWithTheNameLastChosenInIt)
     trigger("Opengml1");
 
     EXPECT_EQ(openLastNames, (QStringList { QString(), first }));
-    EXPECT_EQ(saveLastNames, (QStringList { QString(), second }));
+    // Before its first choice a dialog starts in the current file's folder.
+    EXPECT_EQ(saveLastNames, (QStringList { dir.path(), second }));
 }
 
 TEST_F(FileCommandsTest, NewClearsTheDocumentAndKeepsTheLineBreakStyle)
