@@ -12,23 +12,9 @@ namespace {
 
 const char *modeName(StartMode mode)
 {
-    switch (mode) {
-    case StartMode::Gui:
-        return "gui";
-    case StartMode::Help:
-        return "help";
-    case StartMode::Version:
-        return "version";
-    case StartMode::ListActions:
-        return "list";
-    case StartMode::Action:
-        return "action";
-    case StartMode::ExportHtml:
-        return "export";
-    case StartMode::Error:
-        return "error";
-    }
-    return "?";
+    constexpr const char *kNames[]
+        = { "gui", "help", "version", "list", "action", "export", "error" };
+    return kNames[static_cast<int>(mode)];
 }
 
 } // namespace

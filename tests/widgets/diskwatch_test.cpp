@@ -1,6 +1,7 @@
 #include "app/gui/diskwatch.h"
 #include "app/gui/filecommands.h"
 #include "app/gui/mainwindow.h"
+#include "support/files.h"
 #include "support/scriptedfiles.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -15,20 +16,6 @@ using namespace zarvane;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-// Another program writing the file.
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 class DiskWatchTest : public ::testing::Test {
 protected:

@@ -1,11 +1,11 @@
 #include "app/gui/dropopener.h"
 #include "app/gui/filecommands.h"
 #include "app/gui/mainwindow.h"
+#include "support/files.h"
 #include "support/scriptedfiles.h"
 
 #include <Qsci/qsciscintilla.h>
 
-#include <QFile>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,10 +38,7 @@ TEST(DropFiles, ADroppedScriptOpensAsOpenDoesAndDroppedTextIsTyped)
 {
     QTemporaryDir dir;
     const QString script = dir.filePath(u"dropped.gml"_s);
-    QFile file(script);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("instance_destroy();\n");
-    file.close();
+    writeBytes(script, "instance_destroy();\n");
 
     MainWindow window;
     ScriptedFiles files { window };

@@ -2,6 +2,7 @@
 #include "app/gui/filecommands.h"
 #include "app/gui/mainwindow.h"
 #include "highlighter/core/htmlexport.h"
+#include "support/files.h"
 #include "support/modal.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -29,19 +30,6 @@ using namespace zarvane;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-}
 
 // A main window whose file dialogs and questions answer from scripts, and
 // which records the errors it would show.

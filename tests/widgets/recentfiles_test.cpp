@@ -2,6 +2,7 @@
 #include "app/gui/filecommands.h"
 #include "app/gui/mainwindow.h"
 #include "app/gui/recentfiles.h"
+#include "support/files.h"
 #include "support/scriptedfiles.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -28,9 +29,7 @@ protected:
     QString makeFile(const char *name, const QByteArray &bytes)
     {
         const QString path = dir.filePath(QString::fromUtf8(name));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        writeBytes(path, bytes);
         return path;
     }
 

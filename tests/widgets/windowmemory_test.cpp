@@ -40,6 +40,17 @@ TEST(WindowMemory, APlaceThatFitsComesBackAndOneThatDoesNotIsForgotten)
         second.show();
         EXPECT_EQ(second.geometry(), place);
         EXPECT_EQ(second.palette()->currentIndex(), 3);
+        second.showMaximized();
+        saveWindowPlace(second);
+    }
+    {
+        // Maximized comes back maximized, and un-maximizes to the saved place.
+        MainWindow maximized;
+        restoreWindowPlace(maximized);
+        maximized.show();
+        EXPECT_TRUE(maximized.isMaximized());
+        maximized.showNormal();
+        QTRY_COMPARE(maximized.geometry(), place);
     }
 
     // Saved on a larger or another screen: the first start's size and centre.
