@@ -4,6 +4,7 @@
 #include "highlighter/core/htmlexport.h"
 #include "support/files.h"
 #include "support/modal.h"
+#include "support/scriptedfiles.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -57,14 +58,7 @@ protected:
     std::optional<QString> answer(
         std::deque<std::optional<QString>> &answers, QStringList &seen, const QString &last)
     {
-        seen << last;
-        if (answers.empty()) {
-            ADD_FAILURE() << "a file dialog opened unexpectedly";
-            return std::nullopt;
-        }
-        std::optional<QString> next = answers.front();
-        answers.pop_front();
-        return next;
+        return ScriptedFiles::next(answers, seen, last);
     }
 
     QString path(const char *name) const { return dir.filePath(QString::fromUtf8(name)); }
