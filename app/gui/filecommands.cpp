@@ -181,7 +181,6 @@ bool FileCommands::load(const QString &path)
     m_lineBreak = file.lineBreak;
     m_encoding = file.encoding;
     resetEditor(file.lines.join(u'\n'));
-    m_unsavedAgainstDisk = false;
     emit fileSynced(path);
     return true;
 }
@@ -238,6 +237,7 @@ void FileCommands::resetEditor(const QString &text)
     editor->markerDeleteAll();
     editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     editor->setModified(false);
+    m_unsavedAgainstDisk = false;
     editor->setCursorPosition(0, 0);
     editor->ensureCursorVisible();
 }

@@ -107,8 +107,17 @@ TEST_F(DiskWatchTest, ADeletedFileIsToldAndTheTextKeptAsUnsaved)
     EXPECT_FALSE(window.fileCommands()->queryClose());
     EXPECT_EQ(files.askedAbout, QStringList { u"s.gml"_s });
     EXPECT_TRUE(window.fileCommands()->save()); // nothing on disk to lose: no question
-    EXPECT_TRUE(window.fileCommands()->queryClose()); // saved: nothing more to ask
     EXPECT_EQ(readBytes(script), QByteArray("old\n"));
+    EXPECT_TRUE(window.fileCommands()->queryClose()); // saved: nothing more to ask
+
+    // Kept once more, then discarded by New: the empty document asks nothing.
+    ASSERT_TRUE(QFile::remove(script));
+    watch().check();
+    files.unsaved = UnsavedAnswer::Discard;
+    trigger(window, "New1");
+    files.askedAbout.clear();
+    EXPECT_TRUE(window.fileCommands()->queryClose());
+    EXPECT_TRUE(files.askedAbout.isEmpty());
 }
 
 TEST_F(DiskWatchTest, OnlyTheCurrentFileIsWatchedAndTheWindowAsksWhenActivated)
