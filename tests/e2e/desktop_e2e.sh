@@ -30,7 +30,8 @@ exit_by_menu() {
 e2e_start_x
 cd "$WORK" # the Open dialog must not find b.gml by starting here
 e2e_start_app "$BIN" "$WORK/scripts/a.gml"
-xprop -id "$WID" _NET_WM_ICON | grep -q '= ' || { echo "the window has no icon" >&2; exit 1; }
+icon=$(xprop -id "$WID" _NET_WM_ICON)
+[[ "$icon" == *"= "* ]] || { echo "the window has no icon: $icon" >&2; exit 1; }
 xdotool windowmove --sync "$WID" 130 90
 xdotool windowsize --sync "$WID" 700 520
 sleep 0.5
