@@ -1,10 +1,15 @@
 #include "actions/core/commandline.h"
+#include "app/core/settings.h"
+#include "app/core/startoptions.h"
 #include "app/gui/filecommands.h"
+#include "app/gui/guiapplication.h"
 #include "app/gui/mainwindow.h"
+#include "app/gui/windowmemory.h"
 #include "highlighter/core/htmlexport.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QStringList>
 
 #include <cstdio>
@@ -30,36 +35,65 @@ QStringList argumentsOf(int argc, char **argv)
     return args;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// A settings file that cannot be read is set aside with one warning; the
+// program starts with its defaults.
+void checkSettings()
 {
-    const QStringList args = argumentsOf(argc, argv);
-    if (!args.isEmpty()) {
-        const QString &option = args.first();
-        if (option == u"--list-actions")
-            return finish(zarvane::listActions());
-        if (option == u"--action")
-            return finish(zarvane::runAction(args.mid(1)));
-        if (option == u"--export-html") {
-            if (args.size() != 2)
-                return finish({ 2, {}, QStringLiteral("--export-html takes one FILE") });
-            return finish(zarvane::exportHtmlFile(args.at(1)));
-        }
-    }
+    QSettings settings;
+    if (const QString warning = zarvane::dropUnreadableSettings(settings); !warning.isEmpty())
+        std::fprintf(stderr, "%s\n", warning.toLocal8Bit().constData());
+}
 
-    QApplication app(argc, argv);
+int runWindow(const zarvane::StartOptions &options, const char *program)
+{
+    zarvane::GuiApplication gui(options, program);
     QApplication::setApplicationName(QStringLiteral("Zarvane"));
+    QApplication::setDesktopFileName(QStringLiteral("org.zarvane.zarvane"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/zarvane.svg")));
     // The window's font: a small sans serif of 8 points (11 pixels at 96 dpi).
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(8);
     QApplication::setFont(font);
+    checkSettings();
 
     zarvane::MainWindow window;
-    // The first argument names a script to load; further ones are ignored.
-    const QStringList appArgs = QApplication::arguments().mid(1);
+    zarvane::restoreWindowPlace(window);
+    QObject::connect(&gui.app(), &QCoreApplication::aboutToQuit, &window,
+        [&window] { zarvane::saveWindowPlace(window); });
     window.show();
-    if (!appArgs.isEmpty())
-        window.fileCommands()->openFromCommandLine(appArgs.first());
-    return app.exec();
+    // The first script named is loaded; further names are ignored.
+    if (!options.script.isEmpty())
+        window.fileCommands()->openFromCommandLine(options.script);
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    using zarvane::StartMode;
+    QCoreApplication::setOrganizationName(QStringLiteral("Zarvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("Zarvane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZARVANE_VERSION));
+
+    // The command line is read before any window exists, so that --help,
+    // --version, the tools and mistakes never need a display.
+    const zarvane::StartOptions options = zarvane::parseStartOptions(argumentsOf(argc, argv));
+    switch (options.mode) {
+    case StartMode::Help:
+        return finish({ 0, zarvane::helpText().toUtf8(), {} });
+    case StartMode::Version:
+        return finish({ 0, zarvane::versionText().toUtf8(), {} });
+    case StartMode::Error:
+        return finish({ 2, {}, options.error });
+    case StartMode::ListActions:
+        return finish(zarvane::listActions());
+    case StartMode::Action:
+        return finish(zarvane::runAction(options.values));
+    case StartMode::ExportHtml:
+        return finish(zarvane::exportHtmlFile(options.values.first()));
+    case StartMode::Gui:
+        break;
+    }
+    return runWindow(options, argv[0]);
 }

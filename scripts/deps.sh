@@ -7,6 +7,7 @@ packages=(
   fonts-liberation2
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool xclip imagemagick x11-utils x11-xkb-utils xkb-data
+  desktop-file-utils appstream shared-mime-info groff-base man-db dpkg-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -5,6 +5,7 @@
 #include "app/gui/editorcommands.h"
 #include "app/gui/filecommands.h"
 #include "app/gui/mainwindow.h"
+#include "app/gui/recentfiles.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -57,10 +58,19 @@ void buildFileMenu(QMenu *menu, FileCommands &files)
     addItem(menu, u"New1"_s, u"&New"_s, [&files] {
         files.newDocument();
     })->setIcon(QIcon(u":/art/new.svg"_s));
-    addItem(menu, u"Opengml1"_s, u"Open gml"_s, [&files] { files.open(); });
-    addItem(menu, u"Save1"_s, u"&Save gml"_s, [&files] { files.save(); });
-    addItem(menu, u"SaveAs1"_s, u"Save gml &As..."_s, [&files] { files.saveAs(); });
-    addItem(menu, u"ExportHtml1"_s, u"Export as HTML..."_s, [&files] { files.exportAsHtml(); });
+    // Ctrl+O, Ctrl+S and Ctrl+Shift+S are free in the editor's keystroke
+    // table; Ctrl+N keeps its editor meaning (insert a line).
+    addItem(
+        menu, u"Opengml1"_s, u"&Open gml"_s, [&files] { files.open(); },
+        QKeySequence(Qt::CTRL | Qt::Key_O));
+    menu->addMenu(files.recentFiles().menu());
+    addItem(
+        menu, u"Save1"_s, u"&Save gml"_s, [&files] { files.save(); },
+        QKeySequence(Qt::CTRL | Qt::Key_S));
+    addItem(
+        menu, u"SaveAs1"_s, u"Save gml &As..."_s, [&files] { files.saveAs(); },
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    addItem(menu, u"ExportHtml1"_s, u"&Export as HTML..."_s, [&files] { files.exportAsHtml(); });
     addSeparator(menu, u"N1"_s);
     addItem(menu, u"Exit1"_s, u"E&xit"_s, [&files] { files.exit(); });
 }

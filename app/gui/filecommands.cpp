@@ -1,9 +1,13 @@
 #include "app/gui/filecommands.h"
 
 #include "app/core/filestore.h"
+#include "app/core/settings.h"
 #include "app/gui/appmenus.h"
+#include "app/gui/diskwatch.h"
+#include "app/gui/dropopener.h"
 #include "app/gui/filequestions.h"
 #include "app/gui/mainwindow.h"
+#include "app/gui/recentfiles.h"
 #include "highlighter/core/htmlexport.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -21,6 +25,7 @@ FileCommands::FileCommands(MainWindow &window)
     : QObject(&window)
     , m_window(window)
     , m_questions(dialogQuestions(window))
+    , m_recent(new RecentFiles(*this, window))
 {
     buildMainMenu(window, *this);
     m_popup = buildEditorMenu(window);
@@ -31,6 +36,9 @@ FileCommands::FileCommands(MainWindow &window)
     m_status->setObjectName(u"StatusText"_s);
     m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     window.statusBar()->addWidget(m_status, 1);
+
+    m_diskWatch = new DiskWatch(window, *this);
+    watchForDroppedFiles(window, [this](const QString &path) { openNamed(path); });
 }
 
 void FileCommands::openFromCommandLine(const QString &path)
@@ -62,17 +70,34 @@ bool FileCommands::open()
 {
     if (!askToKeepWork())
         return false;
-    const std::optional<QString> path = m_questions.openPath(m_lastOpenName);
+    const std::optional<QString> path = m_questions.openPath(dialogStart(m_lastOpenName));
     if (!path)
         return false;
     m_lastOpenName = *path;
+    return openChosen(*path);
+}
+
+bool FileCommands::openNamed(const QString &path)
+{
+    return askToKeepWork() && openChosen(path);
+}
+
+bool FileCommands::openChosen(const QString &path)
+{
     // A file that cannot be read changes nothing: the editor, CurrentFile
     // and the status bar still belong to the document on screen.
-    if (!load(*path))
+    if (!load(path))
         return false;
-    m_currentFile = *path;
+    m_currentFile = path;
     showStatus(m_currentFile);
     return true;
+}
+
+bool FileCommands::reload()
+{
+    // Like Open, the text read replaces the document with a fresh undo
+    // history, so Undo never applies old edits to the new text.
+    return !m_currentFile.isEmpty() && load(m_currentFile);
 }
 
 bool FileCommands::save()
@@ -84,7 +109,7 @@ bool FileCommands::save()
 
 bool FileCommands::saveAs()
 {
-    const std::optional<QString> path = m_questions.savePath(m_lastSaveName);
+    const std::optional<QString> path = m_questions.savePath(dialogStart(m_lastSaveName));
     if (!path)
         return false;
     m_lastSaveName = *path;
@@ -102,6 +127,8 @@ bool FileCommands::exportAsHtml()
         const QFileInfo info(m_currentFile);
         suggestion = info.dir().filePath(info.completeBaseName() + u".html"_s);
     }
+    if (suggestion.isEmpty())
+        suggestion = dialogStart(QString());
     const std::optional<QString> path = m_questions.exportPath(suggestion);
     if (!path)
         return false;
@@ -127,7 +154,7 @@ QString FileCommands::statusText() const
 bool FileCommands::askToKeepWork()
 {
     QsciScintilla *editor = m_window.editor();
-    if (!editor->isModified())
+    if (!editor->isModified() && !m_unsavedAgainstDisk)
         return true;
     const QString name
         = m_currentFile.isEmpty() ? u"Untitled"_s : QFileInfo(m_currentFile).fileName();
@@ -147,17 +174,21 @@ bool FileCommands::load(const QString &path)
     const std::optional<QByteArray> bytes = readWholeFile(path);
     if (!bytes) {
         reportError("Cannot open file %1.", path);
+        emit loadFailed(path);
         return false;
     }
     const ScriptFile file = readScriptFile(*bytes);
     m_lineBreak = file.lineBreak;
     m_encoding = file.encoding;
     resetEditor(file.lines.join(u'\n'));
+    emit fileSynced(path);
     return true;
 }
 
 bool FileCommands::saveTo(const QString &path)
 {
+    if (m_saveGuard && !m_saveGuard(path))
+        return false;
     QsciScintilla *editor = m_window.editor();
     const QStringList lines = linesOfText(editor->text());
     const TextEncoding encoding = encodingToWrite(lines, m_encoding);
@@ -167,7 +198,24 @@ bool FileCommands::saveTo(const QString &path)
     }
     m_encoding = encoding;
     editor->setModified(false);
+    m_unsavedAgainstDisk = false;
+    emit fileSynced(path);
     return true;
+}
+
+QString FileCommands::dialogStart(const QString &lastName) const
+{
+    // The name last chosen in the dialog; before that the current file's
+    // folder, or else the folder of the script last opened or saved.
+    if (!lastName.isEmpty())
+        return lastName;
+    if (!m_currentFile.isEmpty()) {
+        const QString folder = QFileInfo(m_currentFile).absolutePath();
+        if (QFileInfo(folder).isDir())
+            return folder;
+    }
+    const QString last = kLastFolder.read();
+    return QFileInfo(last).isDir() ? last : QString();
 }
 
 void FileCommands::showStatus(const QString &path)
@@ -189,6 +237,7 @@ void FileCommands::resetEditor(const QString &text)
     editor->markerDeleteAll();
     editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     editor->setModified(false);
+    m_unsavedAgainstDisk = false;
     editor->setCursorPosition(0, 0);
     editor->ensureCursorVisible();
 }

@@ -13,7 +13,9 @@ class QMenu;
 
 namespace zarvane {
 
+class DiskWatch;
 class MainWindow;
+class RecentFiles;
 
 // The answer to "Save changes to <name>?".
 enum class UnsavedAnswer { Save, Discard, Cancel };
@@ -21,7 +23,9 @@ enum class UnsavedAnswer { Save, Discard, Cancel };
 // Everything the file commands ask the user. The program shows file
 // dialogs and message boxes; tests put their own answers in.
 struct FileQuestions {
-    // Each gets the name last chosen in that dialog; nothing means cancelled.
+    // Each gets the name last chosen in that dialog or, before the first
+    // choice, the folder to start in (empty: the dialog's own choice).
+    // Nothing means cancelled.
     std::function<std::optional<QString>(const QString &lastName)> openPath;
     std::function<std::optional<QString>(const QString &lastName)> savePath;
     std::function<std::optional<QString>(const QString &lastName)> exportPath;
@@ -35,6 +39,24 @@ class FileCommands : public QObject {
     Q_OBJECT
 public:
     explicit FileCommands(MainWindow &window);
+
+    // Opens a script named other than by the Open dialog (a recent file, a
+    // drop), as Open does: unsaved work is asked about first.
+    bool openNamed(const QString &path);
+
+    // Reads CurrentFile again, as Open would, after another program changed it.
+    bool reload();
+
+    // The text on screen no longer matches its file (it was kept against a
+    // change on disk): New, Open and closing ask about it as about unsaved
+    // work until it is saved or another file is loaded.
+    void markUnsaved() { m_unsavedAgainstDisk = true; }
+
+    // Asked before a script is written to `path`; false cancels the write.
+    void setSaveGuard(std::function<bool(const QString &path)> guard)
+    {
+        m_saveGuard = std::move(guard);
+    }
 
     // Loads the file named on the command line; it becomes CurrentFile even
     // when it cannot be read, so that a later Save creates it.
@@ -58,10 +80,21 @@ public:
     TextEncoding encoding() const { return m_encoding; }
     QMenu *popupMenu() const { return m_popup; }
     FileQuestions &questions() { return m_questions; }
+    RecentFiles &recentFiles() const { return *m_recent; }
+    DiskWatch &diskWatch() const { return *m_diskWatch; }
+
+signals:
+    // The script at `path` was read or written in full: the document and the
+    // file agree.
+    void fileSynced(const QString &path);
+    // The script at `path` could not be read.
+    void loadFailed(const QString &path);
 
 private:
     bool askToKeepWork();
     bool load(const QString &path);
+    bool openChosen(const QString &path);
+    QString dialogStart(const QString &lastName) const;
     bool saveTo(const QString &path);
     void showStatus(const QString &path);
     void reportError(const char *format, const QString &path);
@@ -71,6 +104,10 @@ private:
     FileQuestions m_questions;
     QMenu *m_popup = nullptr;
     QLabel *m_status = nullptr;
+    RecentFiles *m_recent = nullptr;
+    DiskWatch *m_diskWatch = nullptr;
+    std::function<bool(const QString &)> m_saveGuard;
+    bool m_unsavedAgainstDisk = false;
     QString m_currentFile;
     LineBreak m_lineBreak = LineBreak::CrLf;
     TextEncoding m_encoding = TextEncoding::Utf8;

@@ -1,6 +1,11 @@
 #include "app/gui/filequestions.h"
 
+#include "app/core/filefilters.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -12,8 +17,8 @@ namespace {
 
 const QString kCaption = u"Zarvane"_s;
 
-// The chosen name "is used exactly as entered": no default suffix, and an
-// existing file is replaced without a question.
+// The chosen name is used as entered (only Save As may add ".gml", see
+// runSaveDialog), and an existing file is replaced without a question.
 QFileDialog *makeDialog(QWidget &parent, const QString &name, QFileDialog::AcceptMode mode)
 {
     auto *dialog = new QFileDialog(&parent);
@@ -25,25 +30,61 @@ QFileDialog *makeDialog(QWidget &parent, const QString &name, QFileDialog::Accep
     return dialog;
 }
 
-std::optional<QString> runDialog(QFileDialog *dialog, const QString &lastName)
+// `start` is the name last chosen, or a folder to start in.
+std::optional<QString> runDialog(QFileDialog *dialog, const QString &start)
 {
-    if (!lastName.isEmpty())
-        dialog->selectFile(lastName);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    if (QFileInfo(start).isDir()) {
+        dialog->setDirectory(start);
+        dialog->selectFile(QString());
+    } else if (!start.isEmpty()) {
+        dialog->selectFile(start);
+    }
+    const int result = dialog->exec();
+    // A name typed and confirmed with Return can leave the name field's
+    // completion list standing over the main window once the dialog is gone.
+    for (QCompleter *completer : dialog->findChildren<QCompleter *>())
+        completer->popup()->hide();
+    if (result != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return std::nullopt;
     return dialog->selectedFiles().constFirst();
+}
+
+bool confirmReplace(QWidget &parent, const QString &path)
+{
+    QMessageBox box(QMessageBox::Warning, kCaption,
+        u"%1 already exists. Replace it?"_s.arg(QFileInfo(path).fileName()),
+        QMessageBox::Yes | QMessageBox::No, &parent);
+    box.setObjectName(u"ConfirmReplace"_s);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+// Save As: a name typed without extension under the GML filter gets
+// ".gml". The typed name is replaced without a question, but the longer
+// one was never shown, so replacing a file of that name is asked first.
+std::optional<QString> runSaveDialog(QFileDialog *dialog, const QString &start)
+{
+    std::optional<QString> typed = runDialog(dialog, start);
+    while (typed) {
+        const QString path = withScriptExtension(*typed, dialog->selectedNameFilter());
+        if (path == *typed || !QFileInfo::exists(path) || confirmReplace(*dialog, path))
+            return path;
+        typed = runDialog(dialog, *typed);
+    }
+    return std::nullopt;
 }
 
 using PathQuestion = std::function<std::optional<QString>(const QString &)>;
 
 // The dialog is made on its first use and kept for the next.
-PathQuestion pathQuestion(QWidget &parent, std::function<QFileDialog *(QWidget &)> make)
+PathQuestion pathQuestion(QWidget &parent, std::function<QFileDialog *(QWidget &)> make,
+    std::function<std::optional<QString>(QFileDialog *, const QString &)> run = runDialog)
 {
     auto dialog = std::make_shared<QPointer<QFileDialog>>();
-    return [&parent, make = std::move(make), dialog](const QString &lastName) {
+    return [&parent, make = std::move(make), run = std::move(run), dialog](const QString &start) {
         if (!*dialog)
             *dialog = make(parent);
-        return runDialog(*dialog, lastName);
+        return run(*dialog, start);
     };
 }
 
@@ -77,15 +118,21 @@ FileQuestions dialogQuestions(QWidget &parent)
     FileQuestions questions;
     questions.openPath = pathQuestion(parent, [](QWidget &owner) {
         QFileDialog *dialog = makeDialog(owner, u"OpenDialog"_s, QFileDialog::AcceptOpen);
-        dialog->setOption(QFileDialog::HideNameFilterDetails);
-        dialog->setNameFilter(u"Game Maker Dokument (*)"_s);
+        dialog->setNameFilters(scriptNameFilters());
         return dialog;
     });
-    questions.savePath = pathQuestion(parent,
-        [](QWidget &owner) { return makeDialog(owner, u"SaveDialog"_s, QFileDialog::AcceptSave); });
+    questions.savePath = pathQuestion(
+        parent,
+        [](QWidget &owner) {
+            QFileDialog *dialog = makeDialog(owner, u"SaveDialog"_s, QFileDialog::AcceptSave);
+            dialog->setNameFilters(scriptNameFilters());
+            return dialog;
+        },
+        runSaveDialog);
     questions.exportPath = pathQuestion(parent, [](QWidget &owner) {
         QFileDialog *dialog = makeDialog(owner, u"ExportDialog"_s, QFileDialog::AcceptSave);
         dialog->setWindowTitle(u"Export as HTML"_s);
+        dialog->setNameFilters(htmlNameFilters());
         return dialog;
     });
     questions.unsavedChanges = [&parent](const QString &name) { return askUnsaved(parent, name); };

@@ -29,6 +29,10 @@ public:
     PaletteWidget *palette() const { return m_palette; }
     FileCommands *fileCommands() const { return m_files; }
 
+    // A window given its saved place before it is first shown keeps that
+    // place instead of taking the first start's size and centre.
+    void keepRestoredPlace() { m_centred = true; }
+
     // The staging text (`code`) and InsertCode.
     StagingText &stagingText() { return m_code; }
     void insertCode();

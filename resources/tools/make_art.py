@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the SVG pictures of Zarvane: the 83 palette icons into
-resources/icons/ and the dialog glyphs, the New page and the About logo into
-resources/art/. The committed SVG files are this script's output; run it
+resources/icons/ and the dialog glyphs, the New page, the About logo and the
+application icon into resources/art/. The committed SVG files are this script's output; run it
 again after changing a picture:  python3 resources/tools/make_art.py
 """
 
@@ -58,6 +58,7 @@ def dialog_glyphs():
                               *[line(7, y + 0.5, 7 + w, y + 0.5, GREY, 1, "butt")
                                 for y, w in ((9, 10), (12, 8), (15, 10), (18, 6))]])
     glyphs["aboutlogo"] = (268, 52, about_logo())
+    glyphs["zarvane"] = (64, 64, app_icon())
     return glyphs
 
 
@@ -72,6 +73,21 @@ def about_logo():
             text(54, 37, "Zarvane", 34, fill="#8fd3ff", anchor="start"),
             rect(56, 43, 128, 2, fill="#3f6f96", sw=0),
             text(254, 37, "GML", 12, fill="#5f89ab", anchor="end")]
+
+
+def app_icon():
+    """The application's icon: a page of coloured GML beside a column of
+    palette tiles, on the About logo's dark ground. Shapes only, so it looks
+    the same wherever it is drawn, at any size."""
+    ground = rect(2, 2, 60, 60, fill="#1d2733", sw=0, rx=12)
+    sheet = page(8, 9, 34, 46, 9)
+    code_lines = [line(x + 0.5, y, x + 0.5 + w, y, colour, 3, "round")
+                  for x, y, w, colour in ((13, 18, 9, BLUE), (25, 18, 4, INK), (13, 25, 20, GREEN),
+                                          (17, 32, 14, RED), (17, 39, 10, INK), (13, 46, 6, BLUE))]
+    colours = [fill for fill, _ in PAGE_TILES.values()]
+    tiles = [rect(46.5, 10.5 + i * 11, 10, 9, fill=colour, stroke="#0f1620", rx=2)
+             for i, colour in enumerate(colours[:4])]
+    return [ground, sheet, *code_lines, *tiles]
 
 
 def write(path, width, height, body):

@@ -2,6 +2,10 @@
 # reading the editor's text back through the X clipboard.
 set -euo pipefail
 
+# The program's settings go to a private folder, never to the user's.
+E2E_CONFIG=$(mktemp -d)
+export XDG_CONFIG_HOME="$E2E_CONFIG"
+
 e2e_start_x() {
   for n in $(seq 90 140); do
     if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
@@ -22,6 +26,7 @@ e2e_cleanup() {
   [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null || true
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
   [ -n "${WORK:-}" ] && rm -rf "$WORK" || true
+  rm -rf "$E2E_CONFIG"
 }
 
 # Starts the binary ($1 and its arguments) and waits for the window "Zarvane".

@@ -2,7 +2,9 @@
 #include "app/gui/filecommands.h"
 #include "app/gui/mainwindow.h"
 #include "highlighter/core/htmlexport.h"
+#include "support/files.h"
 #include "support/modal.h"
+#include "support/scriptedfiles.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -13,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSettings>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
@@ -29,19 +32,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-}
-
 // A main window whose file dialogs and questions answer from scripts, and
 // which records the errors it would show.
 class FileCommandsTest : public ::testing::Test {
@@ -49,6 +39,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
+        QSettings().clear();
         window.show();
         FileQuestions &q = files().questions();
         q.openPath
@@ -67,14 +58,7 @@ protected:
     std::optional<QString> answer(
         std::deque<std::optional<QString>> &answers, QStringList &seen, const QString &last)
     {
-        seen << last;
-        if (answers.empty()) {
-            ADD_FAILURE() << "a file dialog opened unexpectedly";
-            return std::nullopt;
-        }
-        std::optional<QString> next = answers.front();
-        answers.pop_front();
-        return next;
+        return ScriptedFiles::next(answers, seen, last);
     }
 
     QString path(const char *name) const { return dir.filePath(QString::fromUtf8(name)); }
@@ -119,8 +103,8 @@ std::vector<Item> itemsOf(const QMenu *menu)
 {
     std::vector<Item> items;
     for (const QAction *action : menu->actions())
-        items.push_back({ action->objectName(), action->isSeparator() ? u"-"_s : action->text(),
-            action->shortcut() });
+        items.push_back({ action->menu() ? action->menu()->objectName() : action->objectName(),
+            action->isSeparator() ? u"-"_s : action->text(), action->shortcut() });
     return items;
 }
 
@@ -149,9 +133,12 @@ TEST_F(FileCommandsTest, MenusHaveTheirItemsInOrder)
 
     const QKeySequence none;
     expectItems(window.findChild<QMenu *>(u"File1"_s),
-        { { u"New1"_s, u"&New"_s, none }, { u"Opengml1"_s, u"Open gml"_s, none },
-            { u"Save1"_s, u"&Save gml"_s, none }, { u"SaveAs1"_s, u"Save gml &As..."_s, none },
-            { u"ExportHtml1"_s, u"Export as HTML..."_s, none }, { u"N1"_s, u"-"_s, none },
+        { { u"New1"_s, u"&New"_s, none },
+            { u"Opengml1"_s, u"&Open gml"_s, QKeySequence(u"Ctrl+O"_s) },
+            { u"RecentFiles1"_s, u"&Recent Files"_s, none },
+            { u"Save1"_s, u"&Save gml"_s, QKeySequence(u"Ctrl+S"_s) },
+            { u"SaveAs1"_s, u"Save gml &As..."_s, QKeySequence(u"Ctrl+Shift+S"_s) },
+            { u"ExportHtml1"_s, u"&Export as HTML..."_s, none }, { u"N1"_s, u"-"_s, none },
             { u"Exit1"_s, u"E&xit"_s, none } });
     expectItems(window.findChild<QMenu *>(u"Edit1"_s),
         { { u"Undo1"_s, u"&Undo"_s, QKeySequence(u"Ctrl+Z"_s) }, { u"Redo2"_s, u"Redo"_s, none },
@@ -262,7 +249,8 @@ TEST_F(FileCommandsTest, EachDialogStartsWithTheNameLastChosenInIt)
     trigger("Opengml1");
 
     EXPECT_EQ(openLastNames, (QStringList { QString(), first }));
-    EXPECT_EQ(saveLastNames, (QStringList { QString(), second }));
+    // Before its first choice a dialog starts in the current file's folder.
+    EXPECT_EQ(saveLastNames, (QStringList { dir.path(), second }));
 }
 
 TEST_F(FileCommandsTest, NewClearsTheDocumentAndKeepsTheLineBreakStyle)

@@ -1,0 +1,87 @@
+#include "app/core/diskstate.h"
+
+#include "app/core/filestore.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace zarvane {
+
+void DiskState::synced(const QString &path)
+{
+    m_path = path;
+    m_synced = withDigest(statNow());
+    m_reported.reset();
+}
+
+void DiskState::forget()
+{
+    m_path.clear();
+    m_synced = {};
+    m_reported.reset();
+}
+
+DiskChange DiskState::change()
+{
+    if (m_path.isEmpty())
+        return DiskChange::None;
+    Stamp now = statNow();
+    if (sameContent(now, m_synced)) {
+        m_synced = now; // merely touched: remember the new time
+        return DiskChange::None;
+    }
+    return now.exists ? DiskChange::Modified : DiskChange::Deleted;
+}
+
+DiskChange DiskState::unreportedChange()
+{
+    const DiskChange found = change();
+    if (found == DiskChange::None || !m_reported)
+        return found;
+    Stamp now = statNow();
+    return sameContent(now, *m_reported) ? DiskChange::None : found;
+}
+
+void DiskState::noticed()
+{
+    m_reported = withDigest(statNow());
+}
+
+DiskState::Stamp DiskState::statNow() const
+{
+    QFileInfo info(m_path);
+    info.setCaching(false);
+    Stamp stamp;
+    stamp.exists = info.exists() && !info.isDir();
+    if (stamp.exists) {
+        stamp.size = info.size();
+        stamp.modified = info.lastModified().toMSecsSinceEpoch();
+    }
+    return stamp;
+}
+
+DiskState::Stamp DiskState::withDigest(Stamp stamp) const
+{
+    if (!stamp.exists)
+        return stamp;
+    if (const std::optional<QByteArray> bytes = readWholeFile(m_path))
+        stamp.digest = QCryptographicHash::hash(*bytes, QCryptographicHash::Sha256);
+    return stamp;
+}
+
+// Whether `now` (a fresh stat) is the file that `known` describes; the
+// content is read only when size or time differ, and kept in `now`.
+bool DiskState::sameContent(Stamp &now, const Stamp &known) const
+{
+    if (now.sameStat(known)) {
+        now.digest = known.digest;
+        return true;
+    }
+    if (!now.exists || !known.exists || now.size != known.size)
+        return false;
+    now = withDigest(now);
+    return !now.digest.isEmpty() && now.digest == known.digest;
+}
+
+} // namespace zarvane
