@@ -118,7 +118,8 @@ void CallTips::onUpdate()
 void CallTips::hide()
 {
     m_active = false;
-    m_tip->hide();
+    if (m_tip->isVisible())
+        m_tip->hide();
 }
 
 bool CallTips::eventFilter(QObject *, QEvent *event)

@@ -22,9 +22,6 @@ EditorSearch::EditorSearch(QsciScintilla &script)
     , m_script(script)
 {
     setObjectName(u"editorSearch"_s);
-    // Line starts in UTF-16 units, kept up to date by the editor, turn the
-    // search's string offsets into document positions without a scan.
-    m_script.SendScintilla(Sci::SCI_ALLOCATELINECHARACTERINDEX, kUtf16Index);
     m_script.SendScintilla(Sci::SCI_INDICSETSTYLE, kMatchIndicator, Sci::INDIC_ROUNDBOX);
     m_script.SendScintilla(Sci::SCI_INDICSETFORE, kMatchIndicator, QColor(0xff, 0xa0, 0x00));
     m_script.SendScintilla(Sci::SCI_INDICSETALPHA, kMatchIndicator, 90L);
@@ -83,8 +80,21 @@ const QList<TextMatch> &EditorSearch::matches()
     return m_matches;
 }
 
+void EditorSearch::indexLines() const
+{
+    // Line starts in UTF-16 units, kept up to date by the editor from then
+    // on, turn the search's string offsets into document positions without
+    // a scan. Asked for at the first search, so that loading a script does
+    // not pay for it.
+    if (m_linesIndexed)
+        return;
+    m_script.SendScintilla(Sci::SCI_ALLOCATELINECHARACTERINDEX, kUtf16Index);
+    m_linesIndexed = true;
+}
+
 long EditorSearch::bytePosition(qsizetype offset) const
 {
+    indexLines();
     const long line = m_script.SendScintilla(Sci::SCI_LINEFROMINDEXPOSITION, offset, kUtf16Index);
     const long lineOffset
         = m_script.SendScintilla(Sci::SCI_INDEXPOSITIONFROMLINE, line, kUtf16Index);
@@ -95,6 +105,7 @@ long EditorSearch::bytePosition(qsizetype offset) const
 
 qsizetype EditorSearch::textOffset(long position) const
 {
+    indexLines();
     const long line = m_script.SendScintilla(Sci::SCI_LINEFROMPOSITION, position);
     const long start = m_script.SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
     return m_script.SendScintilla(Sci::SCI_INDEXPOSITIONFROMLINE, line, kUtf16Index)

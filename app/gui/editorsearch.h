@@ -52,6 +52,7 @@ private:
     const QList<TextMatch> &matches();
     void select(const TextMatch &match);
     TextMatch selection();
+    void indexLines() const;
     long bytePosition(qsizetype offset) const;
     qsizetype textOffset(long position) const;
     std::pair<long, long> visibleLines() const;
@@ -65,6 +66,7 @@ private:
     QList<TextMatch> m_matches;
     bool m_matchesValid = false;
     bool m_marking = false;
+    mutable bool m_linesIndexed = false;
     std::pair<long, long> m_markedLines { -1, -1 }; // first and last line marked
 };
 

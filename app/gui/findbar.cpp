@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -134,8 +135,18 @@ FindBar::FindBar(QsciScintilla &script, QWidget *parent)
     connect(close, &QToolButton::clicked, this, &FindBar::close);
     connect(replaceOne, &QPushButton::clicked, this, &FindBar::replace);
     connect(replaceEvery, &QPushButton::clicked, this, &FindBar::replaceAll);
-    // A count shown before an edit would no longer be true after it.
-    connect(&m_script, &QsciScintilla::textChanged, m_count, &QLabel::clear);
+    // A count shown before an edit would no longer be true after it: it
+    // is counted again once the edit is done, or cleared in a huge script.
+    connect(&m_script, &QsciScintilla::textChanged, this, [this] {
+        m_count->clear();
+        if (!m_recountPending && isVisible() && isSmallDocument()) {
+            m_recountPending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_recountPending = false;
+                showCurrentCount();
+            });
+        }
+    });
     setTabOrder(m_findField, m_replaceField);
     m_findField->installEventFilter(this);
     m_replaceField->installEventFilter(this);
@@ -259,16 +270,22 @@ void FindBar::updatePattern()
         return;
     }
     showMessage({});
-    if (!pattern.canMatch()) {
+    showCurrentCount();
+}
+
+bool FindBar::isSmallDocument() const
+{
+    return m_script.SendScintilla(Sci::SCI_GETLENGTH) <= kLiveSearchLimit;
+}
+
+void FindBar::showCurrentCount()
+{
+    if (!isSmallDocument() || !m_search->pattern().canMatch()) {
         m_count->clear();
         return;
     }
-    if (m_script.SendScintilla(Sci::SCI_GETLENGTH) <= kLiveSearchLimit) {
-        const EditorSearch::Position at = m_search->current();
-        showCount(at.index, at.count);
-    } else {
-        m_count->clear();
-    }
+    const EditorSearch::Position at = m_search->current();
+    showCount(at.index, at.count);
 }
 
 void FindBar::showCount(qsizetype index, qsizetype count)

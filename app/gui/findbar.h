@@ -46,6 +46,8 @@ private:
     void open(bool withReplace);
     void seedFromEditor();
     void updatePattern();
+    bool isSmallDocument() const;
+    void showCurrentCount();
     void showCount(qsizetype index, qsizetype count);
     void showMessage(const QString &message, bool problem = false);
     void find(bool forward);
@@ -61,6 +63,7 @@ private:
     QToolButton *m_regex;
     QLabel *m_count;
     QLabel *m_message;
+    bool m_recountPending = false;
 };
 
 } // namespace zarvane

@@ -11,18 +11,29 @@ WORK=$(mktemp -d)
 # A first start: no remembered find options, line numbers or zoom.
 export XDG_CONFIG_HOME="$WORK/config"
 script="$WORK/script.gml"
-{
-  echo 'hp = 100;'
-  echo 'if (hp < 10) { sound_play(snd_low); }'
-  echo 'x = 1;'
-  for n in $(seq 4 250); do
-    case $n in
-      7) echo 'draw_sprite(spr_a, 0, x, y);' ;;
-      9) echo 'draw_text(x, y, string(hp));' ;;
-      *) echo "v$n = $n;" ;;
-    esac
-  done
-} >"$script"
+# A step event's code, then numbered filler lines up to line 250.
+cat >"$script" <<'GML'
+hp = 100;
+if (hp < 10) { sound_play(snd_low); }
+x = 1;
+// Show the player, the score and a warning
+draw_set_color(c_white);
+draw_set_font(fnt_score);
+draw_sprite(spr_player, image_index, x, y);
+draw_text(16, 16, "Score: " + string(score));
+if (keyboard_check(vk_left)) {
+    hspeed = -4;
+    direction = 180;
+}
+with (obj_enemy) {
+    if (distance_to_object(other) < 32) instance_destroy();
+}
+if (lives <= 0) {
+    show_message("Game over");
+    game_restart();
+}
+GML
+for n in $(seq 20 250); do echo "v$n = $n;"; done >>"$script"
 original=$(cat "$script")
 
 fail() {
@@ -56,7 +67,8 @@ xdotool type --delay 30 '@'
 xdotool key --clearmodifiers ctrl+z
 e2e_expect_editor "$original"
 
-# Ctrl+F, "draw", Enter selects the first match after the caret (line 3).
+# Ctrl+F, "draw", Enter selects the first match after the caret (line 3),
+# "draw_set_color" on line 5.
 xdotool key --clearmodifiers ctrl+Home Down Down
 xdotool key --clearmodifiers ctrl+f
 sleep 0.3
@@ -67,8 +79,8 @@ shot find-count
 xdotool key --clearmodifiers Escape
 sleep 0.2
 xdotool type --delay 30 '#'
-[ "$(editor_line 7)" = '#_sprite(spr_a, 0, x, y);' ] || fail "Ctrl+F: line 7 reads '$(editor_line 7)'"
-[ "$(editor_line 9)" = 'draw_text(x, y, string(hp));' ] || fail "Ctrl+F: line 9 changed"
+[ "$(editor_line 5)" = '#_set_color(c_white);' ] || fail "Ctrl+F: line 5 reads '$(editor_line 5)'"
+[ "$(editor_line 6)" = 'draw_set_font(fnt_score);' ] || fail "Ctrl+F: line 6 changed"
 xdotool key --clearmodifiers ctrl+z
 e2e_expect_editor "$original"
 
@@ -132,4 +144,18 @@ dialog=$(e2e_wait_window "Set an alarm clock" 5) || true
 [ -n "$dialog" ] || fail "Ctrl+K alarm Enter did not open 'Set an alarm clock'"
 xdotool key --clearmodifiers Escape
 e2e_wait_closed "Set an alarm clock"
+# The hint shows while the find bar stays open: the picture in the README.
+xdotool key --clearmodifiers ctrl+Home
+xdotool key --clearmodifiers ctrl+f
+sleep 0.3
+xdotool type --delay 30 'draw'
+xdotool key --clearmodifiers Return
+sleep 0.3
+xdotool mousemove $((X + 120)) $((Y + 120)) click 1
+sleep 0.2
+xdotool key --clearmodifiers ctrl+Home Down Down Down Down Down Down Down End Return
+xdotool type --delay 30 'draw_text(x - 8, '
+wait_title '^draw_text\(x, y, string\): y$' || fail "no call tip beside the open find bar"
+[ -n "${E2E_SHOTS:-}" ] && import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage \
+  "$E2E_SHOTS/findbar.png"
 echo "find e2e: ok"
