@@ -57,7 +57,9 @@ void withDialog(
             ADD_FAILURE() << "not a dialog";
             return;
         }
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        // Active as the application sees it, so that keys and focus changes
+        // go to the dialog and not to the window still being activated.
+        EXPECT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
         drive(*dialog);
         if (dialog->isVisible())
             dialog->reject();
