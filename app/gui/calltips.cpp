@@ -1,5 +1,6 @@
 #include "app/gui/calltips.h"
 
+#include "app/gui/editortext.h"
 #include "completion/core/calltip.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -81,10 +82,7 @@ void CallTips::onUpdate()
     const long line = m_script.SendScintilla(Sci::SCI_LINEFROMPOSITION, caret);
     const long start
         = m_script.SendScintilla(Sci::SCI_POSITIONFROMLINE, std::max(0L, line - kLinesBack));
-    QByteArray bytes(caret - start + 1, '\0');
-    m_script.SendScintilla(Sci::SCI_GETTEXTRANGE, start, caret, bytes.data());
-    bytes.chop(1);
-    const QString before = QString::fromUtf8(bytes);
+    const QString before = textBetween(m_script, start, caret);
     const std::optional<CallContext> call = callAtEnd(before);
     if (!call || !m_script.hasFocus()) {
         hide();

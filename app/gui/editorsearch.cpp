@@ -1,5 +1,7 @@
 #include "app/gui/editorsearch.h"
 
+#include "app/gui/editortext.h"
+
 #include <Qsci/qsciscintilla.h>
 
 #include <algorithm>
@@ -98,18 +100,15 @@ long EditorSearch::bytePosition(qsizetype offset) const
     const long line = m_script.SendScintilla(Sci::SCI_LINEFROMINDEXPOSITION, offset, kUtf16Index);
     const long lineOffset
         = m_script.SendScintilla(Sci::SCI_INDEXPOSITIONFROMLINE, line, kUtf16Index);
-    const long start = m_script.SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
-    return m_script.SendScintilla(
-        Sci::SCI_POSITIONRELATIVECODEUNITS, start, long(offset - lineOffset));
+    return positionOf(m_script, { int(line), int(offset - lineOffset) });
 }
 
 qsizetype EditorSearch::textOffset(long position) const
 {
     indexLines();
-    const long line = m_script.SendScintilla(Sci::SCI_LINEFROMPOSITION, position);
-    const long start = m_script.SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
-    return m_script.SendScintilla(Sci::SCI_INDEXPOSITIONFROMLINE, line, kUtf16Index)
-        + m_script.SendScintilla(Sci::SCI_COUNTCODEUNITS, start, position);
+    const LinePlace place = placeOf(m_script, position);
+    return m_script.SendScintilla(Sci::SCI_INDEXPOSITIONFROMLINE, long(place.line), kUtf16Index)
+        + place.column;
 }
 
 TextMatch EditorSearch::selection()
@@ -236,10 +235,7 @@ void EditorSearch::markVisible()
     // The lines in view, searched on their own: cheap at any document size.
     const long start = m_script.SendScintilla(Sci::SCI_POSITIONFROMLINE, m_markedLines.first);
     const long end = m_script.SendScintilla(Sci::SCI_GETLINEENDPOSITION, m_markedLines.second);
-    QByteArray bytes(end - start + 1, '\0'); // room for the closing NUL
-    m_script.SendScintilla(Sci::SCI_GETTEXTRANGE, start, end, bytes.data());
-    bytes.chop(1);
-    const QString shown = QString::fromUtf8(bytes);
+    const QString shown = textBetween(m_script, start, end);
     long position = start;
     qsizetype done = 0;
     for (const TextMatch &m : m_pattern.findAll(shown)) {

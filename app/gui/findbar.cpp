@@ -1,6 +1,7 @@
 #include "app/gui/findbar.h"
 
 #include "app/gui/editorsearch.h"
+#include "app/gui/editortext.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -187,12 +188,7 @@ void FindBar::seedFromEditor()
         const long pos = m_script.SendScintilla(Sci::SCI_GETCURRENTPOS);
         const long start = m_script.SendScintilla(Sci::SCI_WORDSTARTPOSITION, pos, 1L);
         const long end = m_script.SendScintilla(Sci::SCI_WORDENDPOSITION, pos, 1L);
-        if (end > start) {
-            QByteArray bytes(end - start + 1, '\0');
-            m_script.SendScintilla(Sci::SCI_GETTEXTRANGE, start, end, bytes.data());
-            bytes.chop(1);
-            seed = QString::fromUtf8(bytes);
-        }
+        seed = textBetween(m_script, start, end);
     }
     if (seed.isEmpty())
         return;

@@ -1,6 +1,7 @@
 #include "app/gui/linecomment.h"
 
 #include "app/core/linecomment.h"
+#include "app/gui/editortext.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -9,20 +10,6 @@ namespace zarvane {
 namespace {
 
 using Sci = QsciScintillaBase;
-
-// The editor's positions as lines and UTF-16 columns, and back.
-LinePlace placeOf(QsciScintilla &script, long position)
-{
-    const long line = script.SendScintilla(Sci::SCI_LINEFROMPOSITION, position);
-    const long start = script.SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
-    return { int(line), int(script.SendScintilla(Sci::SCI_COUNTCODEUNITS, start, position)) };
-}
-
-long positionOf(QsciScintilla &script, LinePlace place)
-{
-    const long start = script.SendScintilla(Sci::SCI_POSITIONFROMLINE, long(place.line));
-    return script.SendScintilla(Sci::SCI_POSITIONRELATIVECODEUNITS, start, long(place.column));
-}
 
 QString lineText(QsciScintilla &script, int line)
 {

@@ -48,6 +48,14 @@ editor_line() {
 wait_title() {
   timeout "${2:-5}" xdotool search --sync --onlyvisible --name "$1" >/dev/null 2>&1
 }
+# Ctrl+F, the text $1, Enter.
+find_text() {
+  xdotool key --clearmodifiers ctrl+f
+  sleep 0.3
+  xdotool type --delay 30 "$1"
+  xdotool key --clearmodifiers Return
+  sleep 0.3
+}
 shot() {
   import -window root "${E2E_SHOTS:-$WORK}/$1.png" 2>/dev/null || true
 }
@@ -70,11 +78,7 @@ e2e_expect_editor "$original"
 # Ctrl+F, "draw", Enter selects the first match after the caret (line 3),
 # "draw_set_color" on line 5.
 xdotool key --clearmodifiers ctrl+Home Down Down
-xdotool key --clearmodifiers ctrl+f
-sleep 0.3
-xdotool type --delay 30 'draw'
-xdotool key --clearmodifiers Return
-sleep 0.3
+find_text draw
 shot find-count
 xdotool key --clearmodifiers Escape
 sleep 0.2
@@ -146,11 +150,7 @@ xdotool key --clearmodifiers Escape
 e2e_wait_closed "Set an alarm clock"
 # The hint shows while the find bar stays open: the picture in the README.
 xdotool key --clearmodifiers ctrl+Home
-xdotool key --clearmodifiers ctrl+f
-sleep 0.3
-xdotool type --delay 30 'draw'
-xdotool key --clearmodifiers Return
-sleep 0.3
+find_text draw
 xdotool mousemove $((X + 120)) $((Y + 120)) click 1
 sleep 0.2
 xdotool key --clearmodifiers ctrl+Home Down Down Down Down Down Down Down End Return
