@@ -58,6 +58,8 @@ TEST_F(AidsInWindow, LineNumbersAndZoomAreRememberedAndStartAsAtFirst)
     EXPECT_EQ(script->SendScintilla(Sci::SCI_GETZOOM), 0);
     action(u"LineNumbers1"_s)->trigger();
     EXPECT_GT(script->marginWidth(0), 0);
+    // The numbers are drawn at a readable size, not a pixel high.
+    EXPECT_GE(script->SendScintilla(Sci::SCI_TEXTWIDTH, Sci::STYLE_LINENUMBER, "99"), 10);
     EXPECT_EQ(script->marginWidth(1), 30); // the bookmarks stay right of the numbers
 
     press(Qt::Key_Equal, Qt::ControlModifier);
