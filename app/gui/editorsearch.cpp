@@ -33,6 +33,12 @@ EditorSearch::EditorSearch(QsciScintilla &script)
     connect(&m_script, &QsciScintillaBase::SCN_MODIFIED, this,
         [this](int, int type, const char *, int, int, int, int, int, int, int) {
             if (type & (Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT)) {
+                // The copy of a large script is let go at once, not kept
+                // until the next search.
+                if (m_textValid)
+                    m_text = QString();
+                if (m_matchesValid)
+                    m_matches = {};
                 m_textValid = false;
                 m_matchesValid = false;
                 m_markedLines = { -1, -1 };
@@ -169,7 +175,8 @@ qsizetype EditorSearch::replaceAll(const QString &replacement)
     const QList<TextMatch> all = matches();
     if (all.isEmpty())
         return 0;
-    const QString &source = text();
+    // Copies (shared, not duplicated): the edits below drop the cached ones.
+    const QString source = text();
     // The matches are replaced in stretches that never take in the start of
     // a line that carries a marker (a bookmark), so that the editor keeps
     // every marker on its line; a few large replacements instead of one per
