@@ -190,8 +190,8 @@ qsizetype EditorSearch::replaceAll(const QString &replacement)
     m_script.beginUndoAction();
     qsizetype last = all.size();
     while (last > 0) {
-        // The stretch: matches from `first` to `last - 1`, all after the
-        // last cut at or before the first match... found going backwards.
+        // The stretch ends with match `last - 1` and reaches back over the
+        // matches that start at or after the nearest cut before it.
         const qsizetype stretchEnd = all.at(last - 1).end();
         const auto cut = std::upper_bound(cuts.begin(), cuts.end(), all.at(last - 1).start);
         const qsizetype floor = cut == cuts.begin() ? 0 : *(cut - 1);
