@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 // Widget tests share one QApplication on the offscreen platform.
 int main(int argc, char **argv)
@@ -11,10 +12,11 @@ int main(int argc, char **argv)
         qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zarvane"));
-    // Settings go to a test location, emptied first, so that every run
-    // starts as a first start does.
+    // Settings go to a directory of this run's own, so that every run starts
+    // as a first start does, even beside another test process.
     QStandardPaths::setTestModeEnabled(true);
-    QSettings().clear();
+    const QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
