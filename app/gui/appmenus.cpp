@@ -3,6 +3,7 @@
 #include "app/gui/aboutbox.h"
 #include "app/gui/commentselected.h"
 #include "app/gui/editorcommands.h"
+#include "app/gui/editingaids.h"
 #include "app/gui/filecommands.h"
 #include "app/gui/mainwindow.h"
 #include "app/gui/recentfiles.h"
@@ -102,7 +103,10 @@ void buildMainMenu(MainWindow &window, FileCommands &files)
     QMenuBar *bar = window.menuBar();
     bar->setObjectName(u"Menu"_s);
     buildFileMenu(addMenu(bar, u"File1"_s, u"&File"_s), files);
-    buildEditMenu(addMenu(bar, u"Edit1"_s, u"&Edit"_s), window.editor());
+    QMenu *edit = addMenu(bar, u"Edit1"_s, u"&Edit"_s);
+    buildEditMenu(edit, window.editor());
+    window.editingAids()->addEditItems(edit);
+    window.editingAids()->fillViewMenu(addMenu(bar, u"View1"_s, u"&View"_s));
     QMenu *help = addMenu(bar, u"Help1"_s, u"&Help"_s);
     addItem(help, u"About1"_s, u"&About Zarvane"_s, [&window] { showAboutBox(&window); });
 }
@@ -119,6 +123,7 @@ QMenu *buildEditorMenu(MainWindow &window)
     addSeparator(menu, u"N6"_s);
     addItem(menu, u"Commentselected1"_s, u"Comment selected"_s,
         [editor, &window] { commentSelected(*editor, window.stagingText()); });
+    window.editingAids()->addContextItems(menu);
     addItem(menu, u"Cut2"_s, u"Cut"_s, [editor] { editor->cut(); });
     addItem(menu, u"Copy2"_s, u"Copy"_s, [editor] { editor->copy(); });
     addItem(menu, u"Paste2"_s, u"Paste"_s, [editor] { pasteOverSelection(*editor); });

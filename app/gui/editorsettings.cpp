@@ -61,8 +61,12 @@ void setLook(QsciScintilla &script)
     script.setMarginBackgroundColor(kSymbolMargin, palette.color(QPalette::Button));
     script.setMarginWidth(kSymbolMargin, kGutterWidth);
     script.setMarginWidth(2, 0);
+    // 11 pixels at 96 dpi, given in points: the editor takes a font's
+    // point size, and a font set in pixels has none (its numbers would be
+    // drawn a pixel high).
     QFont gutterFont(u"Terminal"_s);
-    gutterFont.setPixelSize(11);
+    gutterFont.setStyleHint(QFont::TypeWriter);
+    gutterFont.setPointSizeF(11 * 72.0 / 96);
     script.setMarginsFont(gutterFont);
     for (int number = 0; number < kBookmarkCount; ++number)
         script.markerDefine(bookmarkImage(number), number);

@@ -7,9 +7,13 @@
 #include "actions/gui/palettewidget.h"
 #include "app/core/windowfit.h"
 #include "app/gui/editorcommands.h"
+#include "app/gui/calltips.h"
+#include "app/gui/editingaids.h"
 #include "app/gui/editorsettings.h"
 #include "app/gui/filecommands.h"
+#include "app/gui/findbar.h"
 #include "app/gui/fontdialog.h"
+#include "app/gui/gotoline.h"
 #include "completion/gui/completion.h"
 #include "highlighter/gui/gmllexer.h"
 
@@ -22,6 +26,8 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace zarvane {
 
@@ -55,17 +61,30 @@ MainWindow::MainWindow(QWidget *parent)
     m_script->setEolMode(QsciScintilla::EolUnix);
     configureEditor(*m_script);
     installGmlHighlighter(*m_script);
+    installCallTips(*m_script);
     installCompletion(*m_script);
 
     m_palette = new PaletteWidget(central);
     connect(m_palette, &PaletteWidget::iconClicked, this, &MainWindow::runPaletteAction);
 
-    layout->addWidget(m_script, 1);
-    layout->addWidget(m_palette);
-    setCentralWidget(central);
-
     statusBar()->setObjectName(u"StatusBar"_s);
     statusBar()->setSizeGripEnabled(true);
+
+    // The find and go-to bars sit under the editor, the "Find Action"
+    // button above the palette.
+    m_aids = new EditingAids(*this);
+    auto *editorColumn = new QVBoxLayout;
+    editorColumn->setSpacing(0);
+    editorColumn->addWidget(m_script, 1);
+    editorColumn->addWidget(m_aids->findBar());
+    editorColumn->addWidget(m_aids->goToLineBar());
+    auto *paletteColumn = new QVBoxLayout;
+    paletteColumn->setSpacing(0);
+    paletteColumn->addWidget(m_aids->findActionButton());
+    paletteColumn->addWidget(m_palette, 1);
+    layout->addLayout(editorColumn, 1);
+    layout->addLayout(paletteColumn);
+    setCentralWidget(central);
 
     m_files = new FileCommands(*this);
 

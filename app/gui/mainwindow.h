@@ -12,6 +12,7 @@ class QsciScintilla;
 namespace zarvane {
 
 class ActionDialog;
+class EditingAids;
 class FileCommands;
 class FontDialog;
 class PaletteWidget;
@@ -28,6 +29,7 @@ public:
     QsciScintilla *editor() const { return m_script; }
     PaletteWidget *palette() const { return m_palette; }
     FileCommands *fileCommands() const { return m_files; }
+    EditingAids *editingAids() const { return m_aids; }
 
     // A window given its saved place before it is first shown keeps that
     // place instead of taking the first start's size and centre.
@@ -66,6 +68,7 @@ private:
     QsciScintilla *m_script = nullptr;
     PaletteWidget *m_palette = nullptr;
     FileCommands *m_files = nullptr;
+    EditingAids *m_aids = nullptr;
     StagingText m_code;
     QHash<QString, ActionDialog *> m_dialogs;
     QColorDialog *m_colorDialog = nullptr;

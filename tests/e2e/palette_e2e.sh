@@ -13,15 +13,18 @@ e2e_start_app "$BIN"
 # The palette is the rightmost 102 pixels; its first page "move" is shown at
 # start. "Reverse horizontal direction" is the first icon of the group
 # "React" (top 224): 8 + 12 pixels from the page's left, 224 + 16 + 12 from
-# its top. The page starts below the menu bar, whose height depends on the
-# font; step down from the window's top until the icon's dialog opens.
+# its top. The page starts below the menu bar and the "Find Action" button,
+# whose heights depend on the font; step down from the window's top until the
+# icon's dialog opens. A click that lands on an icon of the group above opens
+# that icon's dialog instead, which Escape closes again.
 page_left=$((X + WIDTH - 102))
 click_x=$((page_left + 8 + 12))
 dialog=""
-for offset in $(seq 0 5 45); do
+for offset in $(seq 0 5 90); do
   xdotool mousemove "$click_x" $((Y + offset + 224 + 16 + 6)) click 1
   dialog=$(e2e_wait_window "Reverse horizontal direction" 1 || true)
   [ -n "$dialog" ] && break
+  xdotool key --clearmodifiers Escape
 done
 [ -n "$dialog" ] || { echo "the icon's dialog did not open" >&2; exit 1; }
 

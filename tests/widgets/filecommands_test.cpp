@@ -129,7 +129,8 @@ TEST_F(FileCommandsTest, MenusHaveTheirItemsInOrder)
     QStringList titles;
     for (const QAction *action : bar->actions())
         titles << action->menu()->objectName() + u' ' + action->text();
-    EXPECT_EQ(titles, (QStringList { u"File1 &File"_s, u"Edit1 &Edit"_s, u"Help1 &Help"_s }));
+    EXPECT_EQ(titles,
+        (QStringList { u"File1 &File"_s, u"Edit1 &Edit"_s, u"View1 &View"_s, u"Help1 &Help"_s }));
 
     const QKeySequence none;
     expectItems(window.findChild<QMenu *>(u"File1"_s),
@@ -145,13 +146,28 @@ TEST_F(FileCommandsTest, MenusHaveTheirItemsInOrder)
             { u"N5"_s, u"-"_s, none }, { u"SelectAll1"_s, u"Select All"_s, none },
             { u"N3"_s, u"-"_s, none }, { u"Cut1"_s, u"Cu&t"_s, QKeySequence(u"Ctrl+X"_s) },
             { u"Copy1"_s, u"&Copy"_s, QKeySequence(u"Ctrl+C"_s) },
-            { u"Paste1"_s, u"&Paste"_s, QKeySequence(u"Ctrl+V"_s) } });
+            { u"Paste1"_s, u"&Paste"_s, QKeySequence(u"Ctrl+V"_s) },
+            // Finding and comments, on keys the editor's table leaves free.
+            { u"NFind"_s, u"-"_s, none }, { u"Find1"_s, u"&Find..."_s, QKeySequence(u"Ctrl+F"_s) },
+            { u"FindNext1"_s, u"Find &Next"_s, QKeySequence(u"F3"_s) },
+            { u"FindPrevious1"_s, u"Find Pre&vious"_s, QKeySequence(u"Shift+F3"_s) },
+            { u"Replace1"_s, u"&Replace..."_s, QKeySequence(u"Ctrl+H"_s) },
+            { u"GoToLine1"_s, u"&Go to Line..."_s, QKeySequence(u"Ctrl+G"_s) },
+            { u"NComment"_s, u"-"_s, none },
+            { u"ToggleLineComment1"_s, u"Toggle &Line Comment"_s, QKeySequence(u"Ctrl+/"_s) },
+            { u"FindAction1"_s, u"Find &Action..."_s, QKeySequence(u"Ctrl+K"_s) } });
+    expectItems(window.findChild<QMenu *>(u"View1"_s),
+        { { u"LineNumbers1"_s, u"Line &Numbers"_s, none }, { u"NZoom"_s, u"-"_s, none },
+            { u"ZoomIn1"_s, u"Zoom &In"_s, QKeySequence(u"Ctrl++"_s) },
+            { u"ZoomOut1"_s, u"Zoom &Out"_s, QKeySequence(u"Ctrl+-"_s) },
+            { u"ResetZoom1"_s, u"&Reset Zoom"_s, none } });
     expectItems(
         window.findChild<QMenu *>(u"Help1"_s), { { u"About1"_s, u"&About Zarvane"_s, none } });
     expectItems(files().popupMenu(),
         { { u"Undo2"_s, u"Undo"_s, none }, { u"Redo1"_s, u"Redo"_s, none },
             { u"N4"_s, u"-"_s, none }, { u"SelectAll2"_s, u"Select All"_s, none },
             { u"N6"_s, u"-"_s, none }, { u"Commentselected1"_s, u"Comment selected"_s, none },
+            { u"ToggleLineComment2"_s, u"Toggle Line Comment\tCtrl+/"_s, none },
             { u"Cut2"_s, u"Cut"_s, none }, { u"Copy2"_s, u"Copy"_s, none },
             { u"Paste2"_s, u"Paste"_s, none } });
     EXPECT_FALSE(window.findChild<QAction *>(u"New1"_s)->icon().isNull());

@@ -1,0 +1,136 @@
+#include "app/gui/editingaids.h"
+
+#include "actions/gui/palettewidget.h"
+#include "app/gui/actionfinder.h"
+#include "app/gui/findbar.h"
+#include "app/gui/gotoline.h"
+#include "app/gui/linecomment.h"
+#include "app/gui/mainwindow.h"
+#include "app/gui/statusposition.h"
+#include "app/gui/viewsettings.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QPainter>
+#include <QStatusBar>
+#include <QToolButton>
+
+namespace zarvane {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QAction *addItem(QMenu *menu, const QString &name, const QString &caption,
+    const QList<QKeySequence> &shortcuts, std::function<void()> handler)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcuts(shortcuts);
+    QObject::connect(action, &QAction::triggered, menu, std::move(handler));
+    return action;
+}
+
+// A magnifying glass for the "Find Action" button.
+QIcon searchIcon(const QColor &colour)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour, 2));
+    painter.drawEllipse(QRectF(2, 2, 8, 8));
+    painter.setPen(QPen(colour, 2.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(9.5, 9.5), QPointF(14, 14));
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+EditingAids::EditingAids(MainWindow &window)
+    : QObject(&window)
+    , m_window(window)
+    , m_script(*window.editor())
+    , m_find(new FindBar(m_script, &window))
+    , m_goTo(new GoToLineBar(m_script, &window))
+    , m_status(new StatusPosition(m_script, *window.statusBar()))
+    , m_view(new ViewSettings(m_script))
+    , m_finder(new ActionFinder(&window))
+    , m_findActionButton(new QToolButton(&window))
+{
+    setObjectName(u"editingAids"_s);
+    showMatchingBraces(m_script);
+
+    m_findActionButton->setObjectName(u"FindActionButton"_s);
+    m_findActionButton->setText(u"Find Action"_s);
+    m_findActionButton->setToolTip(u"Find Action... (Ctrl+K)"_s);
+    m_findActionButton->setAccessibleName(u"Find Action"_s);
+    m_findActionButton->setIcon(searchIcon(m_script.palette().color(QPalette::WindowText)));
+    m_findActionButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_findActionButton->setAutoRaise(true);
+    // Like the icons, the button never takes the focus: Tab still goes from
+    // the editor straight to the palette's tabs.
+    m_findActionButton->setFocusPolicy(Qt::NoFocus);
+    m_findActionButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(m_findActionButton, &QToolButton::clicked, this, &EditingAids::findAction);
+
+    connect(m_finder, &ActionFinder::actionChosen, &window, &MainWindow::runPaletteAction);
+    connect(window.palette(), &PaletteWidget::iconClicked, m_finder, &ActionFinder::noteUsed);
+}
+
+void EditingAids::findAction()
+{
+    m_finder->open(&m_window);
+}
+
+void EditingAids::addEditItems(QMenu *edit)
+{
+    edit->addSeparator()->setObjectName(u"NFind"_s);
+    addItem(edit, u"Find1"_s, u"&Find..."_s, { QKeySequence(Qt::CTRL | Qt::Key_F) },
+        [this] { m_find->openFind(); });
+    addItem(edit, u"FindNext1"_s, u"Find &Next"_s, { QKeySequence(Qt::Key_F3) },
+        [this] { m_find->findNext(); });
+    addItem(edit, u"FindPrevious1"_s, u"Find Pre&vious"_s, { QKeySequence(Qt::SHIFT | Qt::Key_F3) },
+        [this] { m_find->findPrevious(); });
+    addItem(edit, u"Replace1"_s, u"&Replace..."_s, { QKeySequence(Qt::CTRL | Qt::Key_H) },
+        [this] { m_find->openReplace(); });
+    addItem(edit, u"GoToLine1"_s, u"&Go to Line..."_s, { QKeySequence(Qt::CTRL | Qt::Key_G) },
+        [this] { m_goTo->open(); });
+    edit->addSeparator()->setObjectName(u"NComment"_s);
+    addItem(edit, u"ToggleLineComment1"_s, u"Toggle &Line Comment"_s,
+        { QKeySequence(Qt::CTRL | Qt::Key_Slash) }, [this] { toggleLineComment(m_script); });
+    addItem(edit, u"FindAction1"_s, u"Find &Action..."_s, { QKeySequence(Qt::CTRL | Qt::Key_K) },
+        [this] { findAction(); });
+}
+
+void EditingAids::fillViewMenu(QMenu *view)
+{
+    QAction *numbers = addItem(view, u"LineNumbers1"_s, u"Line &Numbers"_s, {}, [] {});
+    numbers->setCheckable(true);
+    numbers->setChecked(m_view->lineNumbers());
+    connect(numbers, &QAction::toggled, m_view, &ViewSettings::setLineNumbers);
+    connect(m_view, &ViewSettings::lineNumbersChanged, numbers, &QAction::setChecked);
+    view->addSeparator()->setObjectName(u"NZoom"_s);
+    // Ctrl++ comes as Ctrl+Shift+= on most keyboards; Ctrl+= and the keypad
+    // keys do the same.
+    addItem(view, u"ZoomIn1"_s, u"Zoom &In"_s,
+        { QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+            QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus) },
+        [this] { m_view->zoomIn(); });
+    addItem(view, u"ZoomOut1"_s, u"Zoom &Out"_s,
+        { QKeySequence(Qt::CTRL | Qt::Key_Minus),
+            QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus) },
+        [this] { m_view->zoomOut(); });
+    addItem(view, u"ResetZoom1"_s, u"&Reset Zoom"_s, {}, [this] { m_view->resetZoom(); });
+}
+
+void EditingAids::addContextItems(QMenu *popup)
+{
+    // The key is shown as a reminder only; the Edit menu's item owns it.
+    addItem(popup, u"ToggleLineComment2"_s, u"Toggle Line Comment\tCtrl+/"_s, {},
+        [this] { toggleLineComment(m_script); });
+}
+
+} // namespace zarvane

@@ -1,0 +1,74 @@
+#include "app/gui/statusposition.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QEvent>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace zarvane {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+using Sci = QsciScintillaBase;
+} // namespace
+
+StatusPosition::StatusPosition(QsciScintilla &script, QStatusBar &bar)
+    : QObject(&script)
+    , m_script(script)
+    , m_position(new QLabel(&bar))
+    , m_mode(new QLabel(&bar))
+{
+    setObjectName(u"statusPosition"_s);
+    m_position->setObjectName(u"CaretPosition"_s);
+    m_mode->setObjectName(u"TypingMode"_s);
+    // Room for "OVR" and for a five-digit line and column, so that the
+    // labels do not jump as the caret moves.
+    m_mode->setMinimumWidth(m_mode->fontMetrics().horizontalAdvance(u"OVR"_s) + 8);
+    m_mode->setAlignment(Qt::AlignCenter);
+    m_position->setMinimumWidth(
+        m_position->fontMetrics().horizontalAdvance(u"Ln 88888, Col 8888"_s) + 8);
+    bar.addPermanentWidget(m_position);
+    bar.addPermanentWidget(m_mode);
+
+    // Every caret move and change of the text or selection comes with an
+    // update notice; the Ins key's mode switch does not, so key presses
+    // are looked at once they have been handled.
+    connect(&m_script, &QsciScintillaBase::SCN_UPDATEUI, this, &StatusPosition::refresh);
+    m_script.installEventFilter(this);
+    refresh();
+}
+
+void StatusPosition::refresh()
+{
+    const long pos = m_script.SendScintilla(Sci::SCI_GETCURRENTPOS);
+    const long line = m_script.SendScintilla(Sci::SCI_LINEFROMPOSITION, pos);
+    // The column as shown: tabs expanded, and the room beyond the end of
+    // the line that the caret may stand in.
+    const long column = m_script.SendScintilla(Sci::SCI_GETCOLUMN, pos)
+        + m_script.SendScintilla(Sci::SCI_GETSELECTIONNCARETVIRTUALSPACE,
+            m_script.SendScintilla(Sci::SCI_GETMAINSELECTION));
+    m_position->setText(u"Ln %1, Col %2"_s.arg(line + 1).arg(column + 1));
+    m_mode->setText(m_script.overwriteMode() ? u"OVR"_s : u"INS"_s);
+}
+
+QString StatusPosition::positionText() const
+{
+    return m_position->text();
+}
+
+QString StatusPosition::modeText() const
+{
+    return m_mode->text();
+}
+
+bool StatusPosition::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress)
+        QTimer::singleShot(0, this, &StatusPosition::refresh);
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace zarvane
