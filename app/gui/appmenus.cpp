@@ -2,8 +2,8 @@
 
 #include "app/gui/aboutbox.h"
 #include "app/gui/commentselected.h"
-#include "app/gui/editorcommands.h"
 #include "app/gui/editingaids.h"
+#include "app/gui/editorcommands.h"
 #include "app/gui/filecommands.h"
 #include "app/gui/mainwindow.h"
 #include "app/gui/recentfiles.h"
@@ -15,6 +15,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolButton>
 
 #include <functional>
 
@@ -109,6 +110,15 @@ void buildMainMenu(MainWindow &window, FileCommands &files)
     window.editingAids()->fillViewMenu(addMenu(bar, u"View1"_s, u"&View"_s));
     QMenu *help = addMenu(bar, u"Help1"_s, u"&Help"_s);
     addItem(help, u"About1"_s, u"&About Zarvane"_s, [&window] { showAboutBox(&window); });
+
+    // "Find Action" stands at the bar's right end, above the palette, no
+    // taller than the bar's own items so that neither the bar nor the
+    // palette changes size for it.
+    QToolButton *finder = window.editingAids()->findActionButton();
+    finder->setIconSize(QSize(12, 12));
+    finder->setFixedHeight(bar->sizeHint().height());
+    bar->setCornerWidget(finder, Qt::TopRightCorner);
+    finder->show();
 }
 
 QMenu *buildEditorMenu(MainWindow &window)

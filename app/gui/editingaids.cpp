@@ -73,7 +73,6 @@ EditingAids::EditingAids(MainWindow &window)
     // Like the icons, the button never takes the focus: Tab still goes from
     // the editor straight to the palette's tabs.
     m_findActionButton->setFocusPolicy(Qt::NoFocus);
-    m_findActionButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(m_findActionButton, &QToolButton::clicked, this, &EditingAids::findAction);
 
     connect(m_finder, &ActionFinder::actionChosen, &window, &MainWindow::runPaletteAction);

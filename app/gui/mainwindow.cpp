@@ -6,9 +6,9 @@
 #include "actions/gui/actiondialog.h"
 #include "actions/gui/palettewidget.h"
 #include "app/core/windowfit.h"
-#include "app/gui/editorcommands.h"
 #include "app/gui/calltips.h"
 #include "app/gui/editingaids.h"
+#include "app/gui/editorcommands.h"
 #include "app/gui/editorsettings.h"
 #include "app/gui/filecommands.h"
 #include "app/gui/findbar.h"
@@ -70,20 +70,15 @@ MainWindow::MainWindow(QWidget *parent)
     statusBar()->setObjectName(u"StatusBar"_s);
     statusBar()->setSizeGripEnabled(true);
 
-    // The find and go-to bars sit under the editor, the "Find Action"
-    // button above the palette.
+    // The find and go-to bars sit under the editor.
     m_aids = new EditingAids(*this);
     auto *editorColumn = new QVBoxLayout;
     editorColumn->setSpacing(0);
     editorColumn->addWidget(m_script, 1);
     editorColumn->addWidget(m_aids->findBar());
     editorColumn->addWidget(m_aids->goToLineBar());
-    auto *paletteColumn = new QVBoxLayout;
-    paletteColumn->setSpacing(0);
-    paletteColumn->addWidget(m_aids->findActionButton());
-    paletteColumn->addWidget(m_palette, 1);
     layout->addLayout(editorColumn, 1);
-    layout->addLayout(paletteColumn);
+    layout->addWidget(m_palette);
     setCentralWidget(central);
 
     m_files = new FileCommands(*this);
