@@ -1,7 +1,6 @@
-#include "actions/core/commandline.h"
 #include "app/gui/filecommands.h"
 #include "app/gui/mainwindow.h"
-#include "highlighter/core/htmlexport.h"
+#include "cli/commandline.h"
 
 #include <QApplication>
 #include <QFont>

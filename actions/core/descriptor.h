@@ -1,7 +1,7 @@
 #pragma once
 
 #include "actions/core/fieldvalues.h"
-#include "actions/core/fontchoice.h"
+#include "common/fontchoice.h"
 
 #include <QList>
 #include <QSize>

@@ -1,9 +1,9 @@
 #include "app/gui/filecommands.h"
 
-#include "app/core/filestore.h"
 #include "app/gui/appmenus.h"
 #include "app/gui/filequestions.h"
 #include "app/gui/mainwindow.h"
+#include "editor/filestore.h"
 #include "highlighter/core/htmlexport.h"
 
 #include <Qsci/qsciscintilla.h>

@@ -2,7 +2,7 @@
 
 #include "actions/core/dialogstate.h"
 #include "actions/core/palette.h"
-#include "actions/core/registry.h"
+#include "actions/dialogs/registry.h"
 #include "actions/gui/actiondialog.h"
 #include "actions/gui/palettewidget.h"
 #include "app/gui/editorsettings.h"

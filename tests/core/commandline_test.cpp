@@ -1,6 +1,6 @@
-#include "actions/core/commandline.h"
 #include "actions/core/palette.h"
-#include "actions/core/registry.h"
+#include "actions/dialogs/registry.h"
+#include "cli/commandline.h"
 
 #include <QSet>
 

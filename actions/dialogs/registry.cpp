@@ -1,4 +1,4 @@
-#include "actions/core/registry.h"
+#include "actions/dialogs/registry.h"
 
 #include "actions/dialogs/families.h"
 
