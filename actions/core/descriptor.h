@@ -97,6 +97,12 @@ struct ActionDescriptor {
 
     const ControlSpec *control(const QString &controlName) const;
     ControlSpec *control(const QString &controlName);
+
+    // Whether the dialog has the "Applies to" box, shown or not.
+    bool hasAppliesTo() const;
+    // Whether `key` names one of the dialog's values: a control, a radio
+    // button of its "Applies to" or mode box, or a menu's number key.
+    bool declares(const QString &key) const;
 };
 
 } // namespace zarvane
