@@ -26,11 +26,12 @@ bool isTypedCharacter(const QKeyEvent &event)
 EditorInput::EditorInput(QsciScintilla &script)
     : QObject(&script)
     , m_script(script)
+    , m_viewport(script.viewport())
     , m_commands(script)
     , m_trailing(new TrailingBlanks(script))
 {
     m_script.installEventFilter(this);
-    m_script.viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
 }
 
 bool EditorInput::eventFilter(QObject *watched, QEvent *event)
@@ -46,7 +47,7 @@ bool EditorInput::eventFilter(QObject *watched, QEvent *event)
             return false;
         }
     }
-    if (watched == m_script.viewport() && event->type() == QEvent::Drop && !m_redelivering) {
+    if (watched == m_viewport && event->type() == QEvent::Drop && !m_redelivering) {
         // A drop reaches the editor through the viewport's own filter, so it
         // is delivered once more, now inside the user's edit.
         UserEditScope user(m_script);

@@ -31,6 +31,9 @@ private:
     void moveFocus(bool forward);
 
     QsciScintilla &m_script;
+    // Kept from construction: the editor may already be half destroyed when
+    // the filter sees the viewport's last events.
+    QWidget *const m_viewport;
     EditorCommands m_commands;
     TrailingBlanks *m_trailing;
     bool m_redelivering = false;

@@ -43,6 +43,7 @@ void installCompletion(QsciScintilla &script)
 Completion::Completion(QsciScintilla &script)
     : QObject(&script)
     , m_script(script)
+    , m_viewport(script.viewport())
     , m_popup(new CompletionPopup(&script))
     , m_timer(new QTimer(this))
 {
@@ -53,14 +54,14 @@ Completion::Completion(QsciScintilla &script)
     connect(m_timer, &QTimer::timeout, this, &Completion::onTimer);
     connect(m_popup, &CompletionPopup::activated, this, &Completion::complete);
     m_script.installEventFilter(this);
-    m_script.viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
 }
 
 bool Completion::eventFilter(QObject *watched, QEvent *event)
 {
     if (m_forwarding)
         return false;
-    if (watched == m_script.viewport()) {
+    if (watched == m_viewport) {
         if (event->type() == QEvent::MouseButtonPress)
             close();
         return false;

@@ -46,6 +46,9 @@ private:
     void placeAtCaret();
 
     QsciScintilla &m_script;
+    // Kept from construction: the editor may already be half destroyed when
+    // the filter sees the viewport's last events.
+    QWidget *const m_viewport;
     CompletionPopup *m_popup;
     QTimer *m_timer;
     bool m_forwarding = false;
