@@ -38,6 +38,14 @@ QLineEdit *lineEdit(QWidget *widget)
     return qobject_cast<QLineEdit *>(widget);
 }
 
+// What a direction toggle stands for, by its place on the numeric keypad.
+QString directionName(int gridIndex)
+{
+    static const char *const names[] = { "down left", "down", "down right", "left", "stop", "right",
+        "up left", "up", "up right" };
+    return gridIndex >= 1 && gridIndex <= 9 ? QString::fromLatin1(names[gridIndex - 1]) : QString();
+}
+
 // Hides a control kept from a base dialog, and its label with it.
 void hideKept(const ControlSpec &spec, QWidget *field, QWidget *label = nullptr)
 {
@@ -157,6 +165,7 @@ QGroupBox *ActionDialog::buildAppliesBox(QWidget *parent)
     grid->addWidget(m_object, 2, 0);
     m_objEdit = new QLineEdit(m_state.values().text(kObjEdit), m_appliesBox);
     m_objEdit->setObjectName(kObjEdit);
+    m_objEdit->setAccessibleName(m_object->text());
     m_objEdit->setFont(dialogEditFont(EditFont::CourierNew13px));
     m_objEdit->setFixedWidth(145);
     connect(m_objEdit, &QLineEdit::textChanged, this,
@@ -246,6 +255,7 @@ QWidget *ActionDialog::addLineEdit(const ControlSpec &spec, QGridLayout *grid, i
         connect(field, &QLineEdit::textChanged, this,
             [this, name](const QString &text) { m_state.setText(name, text); });
     }
+    field->setAccessibleName(spec.label);
     auto *label = new QLabel(spec.label, panel);
     label->setBuddy(field);
     grid->addWidget(label, row, 0, Qt::AlignRight | Qt::AlignVCenter);
@@ -288,6 +298,7 @@ QWidget *ActionDialog::buildDirectionGrid()
             continue;
         auto *button = new QToolButton(holder);
         button->setObjectName(spec.name);
+        button->setAccessibleName(directionName(spec.gridIndex));
         button->setCheckable(true);
         button->setChecked(m_state.values().isOn(spec.name));
         const QString name = spec.name;
@@ -309,6 +320,8 @@ void ActionDialog::addMenuButton(
 {
     auto *button = new QToolButton(field->parentWidget());
     button->setObjectName(spec.buttonName);
+    // Named like its field, so that a screen reader says which field it fills.
+    button->setAccessibleName(spec.label);
     button->setFixedSize(kButtonSize, kButtonSize);
     button->setAutoRaise(spec.flatButton);
     button->setFocusPolicy(Qt::NoFocus);
@@ -317,16 +330,19 @@ void ActionDialog::addMenuButton(
 
     if (spec.kind == ControlKind::ColorEdit) {
         button->setIcon(QIcon(u":/art/colorbutton.svg"_s));
+        button->setAccessibleDescription(u"Chooses the colour"_s);
         connect(button, &QToolButton::clicked, this, [this, control] { chooseColor(control); });
         return;
     }
     if (spec.kind == ControlKind::FontEdit) {
         button->setIcon(QIcon(u":/art/fontbutton.svg"_s));
+        button->setAccessibleDescription(u"Chooses the font"_s);
         connect(button, &QToolButton::clicked, this, [this, control] { chooseFont(control); });
         return;
     }
 
     button->setIcon(QIcon(u":/art/menubutton.svg"_s));
+    button->setAccessibleDescription(u"Shows the choices"_s);
     addMenu(spec, field);
     connect(button, &QToolButton::clicked, this, [this, control] { popupMenu(control); });
 }

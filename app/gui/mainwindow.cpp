@@ -43,6 +43,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     m_script = new QsciScintilla(central);
     m_script->setObjectName(u"script"_s);
+    m_script->setAccessibleName(u"Script"_s);
     m_script->setEolMode(QsciScintilla::EolUnix);
     configureEditor(*m_script);
     installGmlHighlighter(*m_script);
