@@ -1,11 +1,10 @@
-#include "actions/core/commandline.h"
 #include "app/core/settings.h"
 #include "app/core/startoptions.h"
 #include "app/gui/filecommands.h"
 #include "app/gui/guiapplication.h"
 #include "app/gui/mainwindow.h"
 #include "app/gui/windowmemory.h"
-#include "highlighter/core/htmlexport.h"
+#include "cli/commandline.h"
 
 #include <QApplication>
 #include <QFont>

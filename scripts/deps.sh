@@ -2,7 +2,7 @@
 # Installs what building, running and testing Zarvane needs on Debian.
 set -euo pipefail
 packages=(
-  build-essential cmake ccache pkg-config clang-format
+  build-essential cmake ccache pkg-config clang-format clang-tidy python3
   qt6-base-dev qt6-svg-dev libqscintilla2-qt6-dev libgl-dev
   fonts-liberation2
   libgtest-dev libbenchmark-dev

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "actions/core/fieldvalues.h"
-#include "actions/core/fontchoice.h"
+#include "common/fontchoice.h"
 
 #include <QList>
 #include <QSize>
@@ -97,6 +97,12 @@ struct ActionDescriptor {
 
     const ControlSpec *control(const QString &controlName) const;
     ControlSpec *control(const QString &controlName);
+
+    // Whether the dialog has the "Applies to" box, shown or not.
+    bool hasAppliesTo() const;
+    // Whether `key` names one of the dialog's values: a control, a radio
+    // button of its "Applies to" or mode box, or a menu's number key.
+    bool declares(const QString &key) const;
 };
 
 } // namespace zarvane

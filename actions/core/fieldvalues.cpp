@@ -6,16 +6,16 @@ void FieldValues::readAppliesTo()
 {
     // Three independent tests in this order; the object's name is used as
     // typed, so "Object:" with an empty name gives "." and "with() ".
-    if (isOn(QStringLiteral("rb_self"))) {
+    if (isOn(kRbSelf)) {
         m_objPrefix.clear();
         m_withPrefix.clear();
     }
-    if (isOn(QStringLiteral("rb_other"))) {
+    if (isOn(kRbOther)) {
         m_objPrefix = QStringLiteral("other.");
         m_withPrefix = QStringLiteral("with(other) ");
     }
-    if (isOn(QStringLiteral("rb_object"))) {
-        const QString object = text(QStringLiteral("obj_edit"));
+    if (isOn(kRbObject)) {
+        const QString object = text(kObjEdit);
         m_objPrefix = object + u'.';
         m_withPrefix = QStringLiteral("with(") + object + QStringLiteral(") ");
     }

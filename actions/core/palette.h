@@ -36,6 +36,11 @@ struct PalettePage {
     QString caption; // "move"
 };
 
+// The palette's size: 83 icons, 70 of which open an action dialog of their
+// own. The tables are checked against these by the tests.
+inline constexpr qsizetype kPaletteIconCount = 83;
+inline constexpr qsizetype kActionDialogCount = 70;
+
 const QList<PalettePage> &palettePages();
 const QList<PaletteGroup> &paletteGroups();
 const QList<PaletteIcon> &paletteIcons(); // page by page, group by group, row by row

@@ -14,8 +14,6 @@ ActionDescriptor scriptForm()
 {
     ActionDescriptor d;
     d.name = u"ScriptForm"_s;
-    d.icon = u"Image1"_s;
-    d.caption = u"Execute script"_s;
     d.designSize = { 302, 447 };
     d.controls << edit(u"script_name"_s, u"script:"_s);
     for (int i = 0; i < 10; ++i)
@@ -52,8 +50,6 @@ ActionDescriptor variableForm()
 {
     ActionDescriptor d;
     d.name = u"VariableForm"_s;
-    d.icon = u"Image2"_s;
-    d.caption = u"Set the value of a variable"_s;
     d.controls << edit(u"v_edit"_s, u"variable:"_s) << edit(u"nv_edit"_s, u"new value:"_s)
                << relativeBox(u"CheckBox"_s);
     d.generate = [](const FieldValues &v) -> std::optional<QString> {
@@ -92,8 +88,6 @@ ActionDescriptor commentForm()
 {
     ActionDescriptor d;
     d.name = u"CommentForm"_s;
-    d.icon = u"Image5"_s;
-    d.caption = u"Put some comment"_s;
     d.appliesTo = AppliesToMode::None;
     d.controls << edit(u"eComment"_s, u"comment:"_s);
     d.focusField = u"eComment"_s;
@@ -109,8 +103,6 @@ ActionDescriptor ifVarValueForm()
 {
     ActionDescriptor d;
     d.name = u"IfVarValueForm"_s;
-    d.icon = u"Image54"_s;
-    d.caption = u"If a variable has a value"_s;
     d.editFont = EditFont::Arial11px;
     d.controls << edit(u"eVariable"_s, u"variable:"_s) << edit(u"eValue"_s, u"value:"_s, u"0"_s)
                << choice(u"eOperation"_s, u"operation:"_s, u"equal to"_s, u"button"_s,
@@ -126,8 +118,6 @@ ActionDescriptor drawVariableForm()
 {
     ActionDescriptor d;
     d.name = u"DrawVariableForm"_s;
-    d.icon = u"Image69"_s;
-    d.caption = u"Draw the value of a variable"_s;
     d.editFont = EditFont::Arial11px;
     d.controls << edit(u"eVariable"_s, u"variable:"_s) << edit(u"eX"_s, u"x:"_s, u"0"_s)
                << edit(u"eY"_s, u"y:"_s, u"0"_s) << relativeBox();

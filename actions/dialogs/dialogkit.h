@@ -5,22 +5,22 @@
 namespace zarvane {
 
 // A dialog class derived from another that keeps the controls and OK step
-// and brings its own instance name, icon, caption and activation value.
-inline ActionDescriptor derive(ActionDescriptor base, const QString &name, const QString &icon,
-    const QString &caption, const QString &variableName)
+// and brings its own instance name and activation value. Its caption and
+// picture are its own palette row's, filled in by the registry.
+inline ActionDescriptor derive(
+    ActionDescriptor base, const QString &name, const QString &variableName)
 {
     base.name = name;
-    base.icon = icon;
-    base.caption = caption;
+    base.icon.clear();
+    base.caption.clear();
     base.variableName = variableName;
     return base;
 }
 
 // The same, keeping the base's activation value.
-inline ActionDescriptor derive(
-    const ActionDescriptor &base, const QString &name, const QString &icon, const QString &caption)
+inline ActionDescriptor derive(const ActionDescriptor &base, const QString &name)
 {
-    return derive(base, name, icon, caption, base.variableName);
+    return derive(base, name, base.variableName);
 }
 
 // Reorders a descriptor's controls; the named ones come first, in the given

@@ -14,7 +14,6 @@ ActionDescriptor drawSpriteForm()
 {
     ActionDescriptor d;
     d.name = u"DrawSpriteForm"_s;
-    d.icon = u"Image60"_s;
     d.caption = u"Draw a sprite"_s;
     d.controls << edit(u"eSprite"_s, u"sprite:"_s, u"No sprite"_s) << edit(u"eX"_s, u"x:"_s, u"0"_s)
                << edit(u"eY"_s, u"y:"_s, u"0"_s) << edit(u"eSubimg"_s, u"subimage:"_s, u"-1"_s)
@@ -32,8 +31,6 @@ ActionDescriptor drawBackForm()
 {
     ActionDescriptor d;
     d.name = u"DrawBackForm"_s;
-    d.icon = u"Image61"_s;
-    d.caption = u"Draw a background image"_s;
     d.appliesTo = AppliesToMode::None;
     d.controls << edit(u"eBack"_s, u"background:"_s, u"no background"_s)
                << edit(u"eX"_s, u"x:"_s, u"0"_s) << edit(u"eY"_s, u"y:"_s, u"0"_s)
@@ -56,8 +53,6 @@ ActionDescriptor drawLineForm()
 {
     ActionDescriptor d;
     d.name = u"DrawLineForm"_s;
-    d.icon = u"Image66"_s;
-    d.caption = u"Draw a line"_s;
     d.variableName = u"draw_line("_s;
     d.controls << edit(u"eX1"_s, u"x1:"_s, u"0"_s) << edit(u"eY1"_s, u"y1:"_s, u"0"_s)
                << edit(u"eX2"_s, u"x2:"_s, u"0"_s) << edit(u"eY2"_s, u"y2:"_s, u"0"_s)
@@ -75,8 +70,6 @@ ActionDescriptor drawTextForm()
 {
     ActionDescriptor d;
     d.name = u"DrawTextForm"_s;
-    d.icon = u"Image62"_s;
-    d.caption = u"Draw a text"_s;
     d.controls << edit(u"eText"_s, u"text:"_s) << edit(u"eX"_s, u"x:"_s, u"0"_s)
                << edit(u"eY"_s, u"y:"_s, u"0"_s) << relativeBox();
     d.tabOrder = { u"eText"_s, u"eX"_s, u"Relative"_s, u"eY"_s };
@@ -92,8 +85,6 @@ ActionDescriptor setColorsForm()
 {
     ActionDescriptor d;
     d.name = u"SetColorsForm"_s;
-    d.icon = u"Image67"_s;
-    d.caption = u"Set the colors"_s;
     d.appliesTo = AppliesToMode::Hidden;
     d.controls << colorEdit(u"eFill"_s, u"fill color:"_s, rgb(255, 255, 255), u"SpeedButton1"_s)
                << colorEdit(u"eLine"_s, u"line color:"_s, rgb(0, 0, 0), u"button"_s);
@@ -110,8 +101,6 @@ ActionDescriptor fullscreenForm()
 {
     ActionDescriptor d;
     d.name = u"FullscreenForm"_s;
-    d.icon = u"Image44"_s;
-    d.caption = u"Switch fullscreen mode"_s;
     d.appliesTo = AppliesToMode::Hidden;
     d.controls << typedChoice(u"eChange"_s, u"action:"_s, u"switch"_s, u"button"_s, u"PopupMenu"_s,
         { item(u"switch1"_s, u"switch"_s), item(u"window1"_s, u"window"_s),
@@ -137,9 +126,9 @@ QList<ActionDescriptor> drawingActions()
 {
     const ActionDescriptor line = drawLineForm();
     return { drawSpriteForm(), drawBackForm(), line,
-        derive(line, u"DrawRectForm"_s, u"Image64"_s, u"Draw a rectangle"_s, u"draw_rectangle("_s),
-        derive(line, u"DrawEllipseForm"_s, u"Image65"_s, u"Draw an ellipse"_s, u"draw_ellipse("_s),
-        drawTextForm(), setColorsForm(), fullscreenForm() };
+        derive(line, u"DrawRectForm"_s, u"draw_rectangle("_s),
+        derive(line, u"DrawEllipseForm"_s, u"draw_ellipse("_s), drawTextForm(), setColorsForm(),
+        fullscreenForm() };
 }
 
 } // namespace zarvane

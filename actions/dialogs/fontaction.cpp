@@ -13,8 +13,6 @@ QList<ActionDescriptor> fontAction()
 {
     ActionDescriptor d;
     d.name = u"FontDialog"_s;
-    d.icon = u"Image63"_s;
-    d.caption = u"Set the font for drawing text"_s;
     d.appliesTo = AppliesToMode::None;
     d.usesSystemDialog = true;
 

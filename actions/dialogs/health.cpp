@@ -50,8 +50,6 @@ ActionDescriptor drawHealthbarForm()
 {
     ActionDescriptor d;
     d.name = u"DrawHealthbarForm"_s;
-    d.icon = u"Image78"_s;
-    d.caption = u"Draw the health bar"_s;
     d.appliesTo = AppliesToMode::Hidden;
     d.designSize = kTallSize;
     d.controls << edit(u"eX1"_s, u"x1:"_s, u"0"_s) << edit(u"eY1"_s, u"y1:"_s, u"0"_s)
@@ -81,8 +79,6 @@ ActionDescriptor windowCaptionForm()
 {
     ActionDescriptor d;
     d.name = u"WindowCaptionForm"_s;
-    d.icon = u"Image77"_s;
-    d.caption = u"Set the window caption info"_s;
     d.appliesTo = AppliesToMode::None;
     d.designSize = kTallSize;
     d.controls << showChoice(u"eSScore"_s, u"show score:"_s, u"show"_s, u"button"_s,
@@ -111,12 +107,9 @@ ActionDescriptor windowCaptionForm()
 
 QList<ActionDescriptor> healthActions()
 {
-    ActionDescriptor health
-        = derive(scoreForm(), u"HealthForm"_s, u"Image79"_s, u"Set the health"_s, u"health"_s);
+    ActionDescriptor health = derive(scoreForm(), u"HealthForm"_s, u"health"_s);
     health.control(u"e_Score"_s)->label = u"value (0-100):"_s;
-    return { health,
-        derive(ifScoreValueForm(), u"IfHealthValueForm"_s, u"Image76"_s, u"If health is a value"_s,
-            u"health"_s),
+    return { health, derive(ifScoreValueForm(), u"IfHealthValueForm"_s, u"health"_s),
         drawHealthbarForm(), windowCaptionForm() };
 }
 

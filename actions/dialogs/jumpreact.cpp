@@ -8,12 +8,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-ActionDescriptor dialog(const QString &name, const QString &icon, const QString &caption)
+ActionDescriptor dialog(const QString &name)
 {
     ActionDescriptor d;
     d.name = name;
-    d.icon = icon;
-    d.caption = caption;
     return d;
 }
 
@@ -35,7 +33,7 @@ QString againstSolid(const FieldValues &v)
 
 ActionDescriptor jumpPosForm()
 {
-    ActionDescriptor d = dialog(u"JumpPosForm"_s, u"Image14"_s, u"Jump to a given position"_s);
+    ActionDescriptor d = dialog(u"JumpPosForm"_s);
     d.controls << edit(u"eX"_s, u"x:"_s, u"0"_s) << edit(u"eY"_s, u"y:"_s, u"0"_s) << relativeBox();
     d.focusField = u"eX"_s;
     d.generate = [](const FieldValues &v) -> std::optional<QString> {
@@ -48,7 +46,7 @@ ActionDescriptor jumpPosForm()
 
 ActionDescriptor jumpStartForm()
 {
-    ActionDescriptor d = dialog(u"JumpStartForm"_s, u"Image15"_s, u"Jump to the start position"_s);
+    ActionDescriptor d = dialog(u"JumpStartForm"_s);
     d.generate = [](const FieldValues &v) -> std::optional<QString> {
         return withBlock(v, u" {"_s, u" }"_s, { u"x=xstart;"_s, u"y=ystart;"_s });
     };
@@ -57,10 +55,9 @@ ActionDescriptor jumpStartForm()
 
 // "Jump to a random position" and "Snap to a grid": the same two fields
 // with other defaults and another call.
-ActionDescriptor snapForm(const QString &name, const QString &icon, const QString &caption,
-    const QString &defaultSnap, const QString &call)
+ActionDescriptor snapForm(const QString &name, const QString &defaultSnap, const QString &call)
 {
-    ActionDescriptor d = dialog(name, icon, caption);
+    ActionDescriptor d = dialog(name);
     d.controls << edit(u"eX"_s, u"snap hor:"_s, defaultSnap)
                << edit(u"eY"_s, u"snap vert:"_s, defaultSnap);
     d.focusField = u"eX"_s;
@@ -70,10 +67,9 @@ ActionDescriptor snapForm(const QString &name, const QString &icon, const QStrin
     return d;
 }
 
-ActionDescriptor reverseForm(
-    const QString &name, const QString &icon, const QString &caption, const QString &statement)
+ActionDescriptor reverseForm(const QString &name, const QString &statement)
 {
-    ActionDescriptor d = dialog(name, icon, caption);
+    ActionDescriptor d = dialog(name);
     d.generate = [statement](const FieldValues &v) -> std::optional<QString> {
         return v.withPrefix() + statement;
     };
@@ -82,7 +78,7 @@ ActionDescriptor reverseForm(
 
 ActionDescriptor moveContactForm()
 {
-    ActionDescriptor d = dialog(u"MoveContactForm"_s, u"Image83"_s, u"Move to contact position"_s);
+    ActionDescriptor d = dialog(u"MoveContactForm"_s);
     d.controls << edit(u"eDir"_s, u"direction:"_s, u"0"_s)
                << edit(u"eMax"_s, u"maximum:"_s, u"-1"_s)
                << choice(u"eAgainst"_s, u"against:"_s, u"solid objects"_s, u"button"_s,
@@ -96,7 +92,7 @@ ActionDescriptor moveContactForm()
 
 ActionDescriptor bounceForm()
 {
-    ActionDescriptor d = dialog(u"BounceForm"_s, u"Image19"_s, u"Bounce against objects"_s);
+    ActionDescriptor d = dialog(u"BounceForm"_s);
     d.controls << typedChoice(u"ePrecise"_s, u"precise:"_s, u"not precisely"_s, u"SpeedButton1"_s,
         u"PopupMenu1"_s,
         { item(u"notprecisely1"_s, u"not precisely"_s), item(u"precisely1"_s, u"precisely"_s) })
@@ -115,14 +111,10 @@ ActionDescriptor bounceForm()
 QList<ActionDescriptor> jumpReactActions()
 {
     return { jumpPosForm(), jumpStartForm(),
-        snapForm(u"JumpRandomForm"_s, u"Image16"_s, u"Jump to a random position"_s, u"0"_s,
-            u"move_random"_s),
-        snapForm(u"SnapGridForm"_s, u"Image20"_s, u"Snap to a grid"_s, u"16"_s, u"move_snap"_s),
-        reverseForm(
-            u"RevHorForm"_s, u"Image17"_s, u"Reverse horizontal direction"_s, u"hspeed*=-1"_s),
-        reverseForm(
-            u"RevVertForm"_s, u"Image18"_s, u"Reverse vertical direction"_s, u"vspeed*=-1"_s),
-        moveContactForm(), bounceForm() };
+        snapForm(u"JumpRandomForm"_s, u"0"_s, u"move_random"_s),
+        snapForm(u"SnapGridForm"_s, u"16"_s, u"move_snap"_s),
+        reverseForm(u"RevHorForm"_s, u"hspeed*=-1"_s),
+        reverseForm(u"RevVertForm"_s, u"vspeed*=-1"_s), moveContactForm(), bounceForm() };
 }
 
 } // namespace zarvane

@@ -11,18 +11,16 @@ namespace {
 
 const QString kRelative = u"Relative"_s;
 
-ActionDescriptor moveDialog(const QString &name, const QString &icon, const QString &caption)
+ActionDescriptor moveDialog(const QString &name)
 {
     ActionDescriptor d;
     d.name = name;
-    d.icon = icon;
-    d.caption = caption;
     return d;
 }
 
 ActionDescriptor moveForm()
 {
-    ActionDescriptor d = moveDialog(u"MoveForm"_s, u"Image6"_s, u"Start moving in a direction"_s);
+    ActionDescriptor d = moveDialog(u"MoveForm"_s);
     d.designSize = { 302, 321 };
     ControlSpec directions;
     directions.name = u"StaticText1"_s;
@@ -51,8 +49,7 @@ ActionDescriptor moveForm()
 
 ActionDescriptor dirSpeedForm()
 {
-    ActionDescriptor d
-        = moveDialog(u"DirSpeedForm"_s, u"Image7"_s, u"Set direction and speed of motion"_s);
+    ActionDescriptor d = moveDialog(u"DirSpeedForm"_s);
     d.controls << edit(u"eDir"_s, u"direction:"_s, u"0"_s) << edit(u"eSpeed"_s, u"speed:"_s, u"0"_s)
                << relativeBox();
     d.focusField = u"eDir"_s;
@@ -67,7 +64,7 @@ ActionDescriptor dirSpeedForm()
 // copies with another label and variable name and the same OK step.
 ActionDescriptor hSpeedForm()
 {
-    ActionDescriptor d = moveDialog(u"HSpeedForm"_s, u"Image9"_s, u"Set the horizontal speed"_s);
+    ActionDescriptor d = moveDialog(u"HSpeedForm"_s);
     d.controls << edit(u"eSpeed"_s, u"hor. speed:"_s, u"0"_s) << relativeBox();
     d.focusField = u"eSpeed"_s;
     d.variableName = u"hspeed"_s;
@@ -79,17 +76,16 @@ ActionDescriptor hSpeedForm()
     return d;
 }
 
-ActionDescriptor speedVariant(const QString &name, const QString &icon, const QString &caption,
-    const QString &label, const QString &variable)
+ActionDescriptor speedVariant(const QString &name, const QString &label, const QString &variable)
 {
-    ActionDescriptor d = derive(hSpeedForm(), name, icon, caption, variable);
+    ActionDescriptor d = derive(hSpeedForm(), name, variable);
     d.control(u"eSpeed"_s)->label = label;
     return d;
 }
 
 ActionDescriptor moveTowardsForm()
 {
-    ActionDescriptor d = moveDialog(u"MoveTowardsForm"_s, u"Image11"_s, u"Move towards a point"_s);
+    ActionDescriptor d = moveDialog(u"MoveTowardsForm"_s);
     d.controls << edit(u"eX"_s, u"x:"_s, u"0"_s) << edit(u"eY"_s, u"y:"_s, u"0"_s)
                << edit(u"eSpeed"_s, u"speed:"_s, u"0"_s) << relativeBox();
     d.focusField = u"eX"_s;
@@ -103,7 +99,7 @@ ActionDescriptor moveTowardsForm()
 
 ActionDescriptor pathForm()
 {
-    ActionDescriptor d = moveDialog(u"PathForm"_s, u"Image21"_s, u"Set a path for the instance"_s);
+    ActionDescriptor d = moveDialog(u"PathForm"_s);
     d.controls << edit(u"ePath"_s, u"path:"_s, u"No Path"_s)
                << edit(u"eSpeed"_s, u"speed:"_s, u"0"_s)
                << edit(u"eStart"_s, u"start position:"_s, u"0"_s);
@@ -120,7 +116,7 @@ ActionDescriptor pathForm()
 
 ActionDescriptor gravityForm()
 {
-    ActionDescriptor d = moveDialog(u"GravityForm"_s, u"Image12"_s, u"Set the gravity"_s);
+    ActionDescriptor d = moveDialog(u"GravityForm"_s);
     d.controls << edit(u"eDir"_s, u"direction:"_s, u"0"_s)
                << edit(u"eGrav"_s, u"gravity:"_s, u"0"_s) << relativeBox();
     d.focusField = u"eDir"_s;
@@ -140,11 +136,8 @@ ActionDescriptor gravityForm()
 QList<ActionDescriptor> moveActions()
 {
     return { moveForm(), dirSpeedForm(), hSpeedForm(),
-        speedVariant(u"VSpeedForm"_s, u"Image10"_s, u"Set the vertical speed"_s, u"vert. speed:"_s,
-            u"vspeed"_s),
-        moveTowardsForm(), pathForm(), gravityForm(),
-        speedVariant(u"FrictionForm"_s, u"Image13"_s, u"Set the friction"_s, u"friction:"_s,
-            u"friction"_s) };
+        speedVariant(u"VSpeedForm"_s, u"vert. speed:"_s, u"vspeed"_s), moveTowardsForm(),
+        pathForm(), gravityForm(), speedVariant(u"FrictionForm"_s, u"friction:"_s, u"friction"_s) };
 }
 
 } // namespace zarvane

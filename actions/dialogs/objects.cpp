@@ -29,8 +29,6 @@ ActionDescriptor createObjForm()
 {
     ActionDescriptor d;
     d.name = u"CreateObjForm"_s;
-    d.icon = u"Image8"_s;
-    d.caption = u"Create an instance of an object"_s;
     d.controls << edit(u"eObject"_s, u"object:"_s) << edit(u"eX"_s, u"x:"_s, u"0"_s)
                << edit(u"eY"_s, u"y:"_s, u"0"_s) << relativeBox(u"relative"_s);
     d.generate = [](const FieldValues &v) -> std::optional<QString> {
@@ -47,8 +45,6 @@ ActionDescriptor changeObjForm()
 {
     ActionDescriptor d;
     d.name = u"ChangeObjForm"_s;
-    d.icon = u"Image24"_s;
-    d.caption = u"Change the instance"_s;
     ControlSpec perform = typedChoice(
         u"ePerform"_s, u"perform events:"_s, u"false"_s, u"button"_s, u"PopupMenu"_s, {});
     perform.menu = falseTrueItems();
@@ -67,8 +63,6 @@ ActionDescriptor destroyObjForm()
 {
     ActionDescriptor d;
     d.name = u"DestroyObjform"_s;
-    d.icon = u"Image25"_s;
-    d.caption = u"Destroy the instance"_s;
     d.generate = [](const FieldValues &v) -> std::optional<QString> {
         return v.withPrefix() + u"instance_destroy();"_s;
     };
@@ -79,7 +73,6 @@ ActionDescriptor destroyPosForm()
 {
     ActionDescriptor d;
     d.name = u"DestroyPosForm"_s;
-    d.icon = u"Image26"_s;
     // The palette's hint is misspelt; the dialog's caption is not.
     d.caption = u"Destroy instances at position"_s;
     d.controls << edit(u"eX"_s, u"x:"_s, u"0"_s) << edit(u"eY"_s, u"y:"_s, u"0"_s)
@@ -94,8 +87,6 @@ ActionDescriptor changeSprForm()
 {
     ActionDescriptor d;
     d.name = u"ChangeSprForm"_s;
-    d.icon = u"Image27"_s;
-    d.caption = u"Change the sprite"_s;
     d.controls << edit(u"eSprite"_s, u"sprite:"_s) << edit(u"eScale"_s, u"scale factor:"_s, u"1"_s);
     d.generate = [](const FieldValues &v) -> std::optional<QString> {
         // The first line is never empty, so the scale line follows a line
@@ -113,8 +104,6 @@ ActionDescriptor playSoundForm()
 {
     ActionDescriptor d;
     d.name = u"PlaySoundForm"_s;
-    d.icon = u"Image22"_s;
-    d.caption = u"Play a sound"_s;
     d.appliesTo = AppliesToMode::Hidden;
     ControlSpec loop = choice(u"eLoop"_s, u"loop:"_s, u"false"_s, u"button"_s, u"PopupMenu"_s, {});
     loop.menu = falseTrueItems();
@@ -132,8 +121,6 @@ ActionDescriptor stopSoundForm()
 {
     ActionDescriptor d;
     d.name = u"StopSoundForm"_s;
-    d.icon = u"Image28"_s;
-    d.caption = u"Stop a sound"_s;
     d.appliesTo = AppliesToMode::Hidden;
     d.controls << edit(u"eSound"_s, u"sound:"_s);
     d.generate = [](const FieldValues &v) -> std::optional<QString> {
@@ -146,8 +133,6 @@ ActionDescriptor ifSoundPlayForm()
 {
     ActionDescriptor d;
     d.name = u"IfSoundPlayForm"_s;
-    d.icon = u"Image49"_s;
-    d.caption = u"If a sound is playing"_s;
     d.appliesTo = AppliesToMode::None;
     d.editFont = EditFont::Arial11px;
     d.controls << edit(u"eSound"_s, u"sound:"_s, u"No sound"_s) << notBox();
@@ -211,26 +196,22 @@ ActionDescriptor goPrevRoomForm()
 {
     ActionDescriptor d;
     d.name = u"GoPrevRoomForm"_s;
-    d.icon = u"Image35"_s;
-    d.caption = u"Go to previous room"_s;
     d.appliesTo = AppliesToMode::Hidden;
     d.controls << transitionField();
     d.generate = roomGenerator([](const FieldValues &) { return u"room_goto_previous()"_s; });
     return d;
 }
 
-ActionDescriptor derivedRoomForm(
-    const QString &name, const QString &icon, const QString &caption, const QString &statement)
+ActionDescriptor derivedRoomForm(const QString &name, const QString &statement)
 {
-    ActionDescriptor d = derive(goPrevRoomForm(), name, icon, caption);
+    ActionDescriptor d = derive(goPrevRoomForm(), name);
     d.generate = roomGenerator([statement](const FieldValues &) { return statement; });
     return d;
 }
 
 ActionDescriptor goDiffRoomForm()
 {
-    ActionDescriptor d
-        = derive(goPrevRoomForm(), u"GoDiffRoomForm"_s, u"Image38"_s, u"Go to a different room"_s);
+    ActionDescriptor d = derive(goPrevRoomForm(), u"GoDiffRoomForm"_s);
     d.controls.prepend(withFont(edit(u"eRoom"_s, u"new room:"_s), EditFont::CourierNew11px));
     d.generate = roomGenerator(
         [](const FieldValues &v) { return u"room_goto("_s + v.text(u"eRoom"_s) + u')'; });
@@ -243,11 +224,8 @@ QList<ActionDescriptor> objectActions()
 {
     return { createObjForm(), changeObjForm(), destroyObjForm(), destroyPosForm(), changeSprForm(),
         playSoundForm(), stopSoundForm(), ifSoundPlayForm(), goPrevRoomForm(),
-        derivedRoomForm(
-            u"GoNextRoomForm"_s, u"Image36"_s, u"Go to next room"_s, u"room_goto_next()"_s),
-        derivedRoomForm(
-            u"RoomRestartForm"_s, u"Image37"_s, u"Restart the current room"_s, u"room_restart()"_s),
-        goDiffRoomForm() };
+        derivedRoomForm(u"GoNextRoomForm"_s, u"room_goto_next()"_s),
+        derivedRoomForm(u"RoomRestartForm"_s, u"room_restart()"_s), goDiffRoomForm() };
 }
 
 } // namespace zarvane

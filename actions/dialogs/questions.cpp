@@ -35,8 +35,6 @@ ActionDescriptor qColFreeForm()
 {
     ActionDescriptor d;
     d.name = u"QColFreeForm"_s;
-    d.icon = u"Image23"_s;
-    d.caption = u"If a position is collision free"_s;
     d.editFont = EditFont::Arial11px;
     d.controls << edit(u"eX"_s, u"x:"_s, u"0"_s) << edit(u"eY"_s, u"y:"_s, u"0"_s)
                << choice(u"eObjects"_s, u"objects:"_s, u"solid objects"_s, u"button"_s,
@@ -51,8 +49,7 @@ ActionDescriptor qColFreeForm()
 
 ActionDescriptor qColAtForm()
 {
-    ActionDescriptor d = derive(
-        qColFreeForm(), u"QColAtForm"_s, u"Image45"_s, u"If there is a collision at a position"_s);
+    ActionDescriptor d = derive(qColFreeForm(), u"QColAtForm"_s);
     d.generate = collisionGenerator(false);
     return d;
 }
@@ -61,8 +58,6 @@ ActionDescriptor qObjAtForm()
 {
     ActionDescriptor d;
     d.name = u"QObjAtForm"_s;
-    d.icon = u"Image46"_s;
-    d.caption = u"If there is an object at a position"_s;
     d.editFont = EditFont::Arial11px;
     d.controls << edit(u"eObject"_s, u"object:"_s, u"No object"_s) << edit(u"eX"_s, u"x:"_s, u"0"_s)
                << edit(u"eY"_s, u"y:"_s, u"0"_s) << relativeBox() << notBox();
@@ -77,8 +72,6 @@ ActionDescriptor qInstNumForm()
 {
     ActionDescriptor d;
     d.name = u"QInstNumForm"_s;
-    d.icon = u"Image47"_s;
-    d.caption = u"If the number of instances is a value"_s;
     d.appliesTo = AppliesToMode::None;
     d.editFont = EditFont::Arial11px;
     d.controls << edit(u"eObject"_s, u"object:"_s, u"No object"_s)
@@ -111,8 +104,6 @@ ActionDescriptor qDiceForm()
 {
     ActionDescriptor d;
     d.name = u"QDiceForm"_s;
-    d.icon = u"Image48"_s;
-    d.caption = u"With a chance perform next action"_s;
     d.appliesTo = AppliesToMode::None;
     d.editFont = EditFont::Arial11px;
     d.controls << edit(u"edit"_s, u"sides:"_s, u"2"_s) << notBox();
@@ -121,10 +112,10 @@ ActionDescriptor qDiceForm()
     return d;
 }
 
-ActionDescriptor derivedDiceForm(const QString &name, const QString &icon, const QString &caption,
-    const QString &label, const QString &defaultText)
+ActionDescriptor derivedDiceForm(
+    const QString &name, const QString &label, const QString &defaultText)
 {
-    ActionDescriptor d = derive(qDiceForm(), name, icon, caption);
+    ActionDescriptor d = derive(qDiceForm(), name);
     ControlSpec *field = d.control(u"edit"_s);
     field->label = label;
     field->defaultText = defaultText;
@@ -133,24 +124,21 @@ ActionDescriptor derivedDiceForm(const QString &name, const QString &icon, const
 
 ActionDescriptor qQuestionForm()
 {
-    ActionDescriptor d = derivedDiceForm(u"QQuestionForm"_s, u"Image50"_s,
-        u"If the user answers yes to a question"_s, u"question:"_s, QString());
+    ActionDescriptor d = derivedDiceForm(u"QQuestionForm"_s, u"question:"_s, QString());
     d.generate = truthGenerator(u"if show_question(\""_s, u"\")="_s);
     return d;
 }
 
 ActionDescriptor qExpressionForm()
 {
-    ActionDescriptor d = derivedDiceForm(u"QExpressionForm"_s, u"Image51"_s,
-        u"If an expression is true"_s, u"expression:"_s, QString());
+    ActionDescriptor d = derivedDiceForm(u"QExpressionForm"_s, u"expression:"_s, QString());
     d.generate = truthGenerator(u"if ("_s, u")="_s);
     return d;
 }
 
 ActionDescriptor qMouseForm()
 {
-    ActionDescriptor d = derivedDiceForm(
-        u"QMouseForm"_s, u"Image52"_s, u"If a mouse button is pressed"_s, u"button:"_s, u"left"_s);
+    ActionDescriptor d = derivedDiceForm(u"QMouseForm"_s, u"button:"_s, u"left"_s);
     ControlSpec *field = d.control(u"edit"_s);
     field->kind = ControlKind::ChoiceEdit;
     field->buttonName = u"button"_s;
@@ -165,8 +153,6 @@ ActionDescriptor qAlignedForm()
 {
     ActionDescriptor d;
     d.name = u"QAlignedForm"_s;
-    d.icon = u"Image53"_s;
-    d.caption = u"If instance is aligned with grid"_s;
     d.editFont = EditFont::Arial11px;
     d.controls << edit(u"eX"_s, u"snap hor:"_s, u"16"_s) << edit(u"eY"_s, u"snap vert:"_s, u"16"_s)
                << notBox();
@@ -181,8 +167,6 @@ ActionDescriptor repeatForm()
 {
     ActionDescriptor d;
     d.name = u"RepeatForm"_s;
-    d.icon = u"Image57"_s;
-    d.caption = u"Repeat next action"_s;
     d.appliesTo = AppliesToMode::None;
     d.controls << edit(u"eRepeat"_s, u"times:"_s, u"1"_s);
     d.focusField = u"eRepeat"_s;

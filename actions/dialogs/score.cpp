@@ -17,8 +17,7 @@ ActionDescriptor drawScoreForm()
 {
     // The variable dialog's controls, rearranged; `eVariable` becomes the
     // caption drawn before the value.
-    ActionDescriptor d = derive(drawVariableForm(), u"DrawScoreForm"_s, u"Image71"_s,
-        u"Draw the value of score"_s, u"score"_s);
+    ActionDescriptor d = derive(drawVariableForm(), u"DrawScoreForm"_s, u"score"_s);
     d.appliesTo = AppliesToMode::Hidden;
     moveToFront(d, { u"eX"_s, u"eY"_s, u"eVariable"_s, u"Relative"_s });
     ControlSpec *caption = d.control(u"eVariable"_s);
@@ -34,8 +33,7 @@ ActionDescriptor drawScoreForm()
 
 ActionDescriptor drawLivesForm()
 {
-    ActionDescriptor d = derive(drawScoreForm(), u"DrawLivesForm"_s, u"Image74"_s,
-        u"Draw the number of lives"_s, u"lives"_s);
+    ActionDescriptor d = derive(drawScoreForm(), u"DrawLivesForm"_s, u"lives"_s);
     d.control(u"eVariable"_s)->defaultText = u"Lives:"_s;
     return d;
 }
@@ -44,8 +42,6 @@ ActionDescriptor highscoreForm()
 {
     ActionDescriptor d;
     d.name = u"HighscoreForm"_s;
-    d.icon = u"Image32"_s;
-    d.caption = u"Show the highscore table"_s;
     d.appliesTo = AppliesToMode::None;
     d.modeBox
         = ModeBox { u"Highscore Table"_s, u"rb_self"_s, u"Simple"_s, u"rb_other"_s, u"Extended"_s };
@@ -80,8 +76,6 @@ ActionDescriptor drawLivesImageForm()
 {
     ActionDescriptor d;
     d.name = u"DrawLivesImageForm"_s;
-    d.icon = u"Image75"_s;
-    d.caption = u"Draw the lives as image"_s;
     d.appliesTo = AppliesToMode::Hidden;
     d.editFont = EditFont::Arial11px;
     d.controls << edit(u"eX"_s, u"x:"_s, u"0"_s) << edit(u"eY"_s, u"y:"_s, u"0"_s)
@@ -109,8 +103,6 @@ ActionDescriptor scoreForm()
 {
     ActionDescriptor d;
     d.name = u"ScoreForm"_s;
-    d.icon = u"Image31"_s;
-    d.caption = u"Set the score"_s;
     d.appliesTo = AppliesToMode::Hidden;
     d.variableName = u"score"_s;
     d.controls << edit(u"e_Score"_s, u"new score:"_s, u"0"_s) << relativeBox();
@@ -127,8 +119,7 @@ ActionDescriptor ifScoreValueForm()
 {
     // The variable question's controls, rearranged; `eVariable` is kept but
     // disabled and hidden, and the variable name takes its place.
-    ActionDescriptor d = derive(ifVarValueForm(), u"IfScoreValueForm"_s, u"Image70"_s,
-        u"If score has a value"_s, u"score"_s);
+    ActionDescriptor d = derive(ifVarValueForm(), u"IfScoreValueForm"_s, u"score"_s);
     d.appliesTo = AppliesToMode::Hidden;
     moveToFront(d, { u"eValue"_s, u"eOperation"_s, u"_not"_s, u"eVariable"_s });
     d.control(u"eVariable"_s)->hidden = true;
@@ -143,12 +134,10 @@ ActionDescriptor ifScoreValueForm()
 QList<ActionDescriptor> scoreActions()
 {
     const ActionDescriptor score = scoreForm();
-    ActionDescriptor lives
-        = derive(score, u"LivesForm"_s, u"Image33"_s, u"Set the number of lives"_s, u"lives"_s);
+    ActionDescriptor lives = derive(score, u"LivesForm"_s, u"lives"_s);
     lives.control(u"e_Score"_s)->label = u"new lives:"_s;
     const ActionDescriptor ifScore = ifScoreValueForm();
-    return { score, lives, ifScore,
-        derive(ifScore, u"IfLivesValueForm"_s, u"Image73"_s, u"If lives is a value"_s, u"lives"_s),
+    return { score, lives, ifScore, derive(ifScore, u"IfLivesValueForm"_s, u"lives"_s),
         drawScoreForm(), drawLivesForm(), highscoreForm(), drawLivesImageForm() };
 }
 

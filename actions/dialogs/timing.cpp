@@ -25,8 +25,6 @@ ActionDescriptor alarmForm()
 {
     ActionDescriptor d;
     d.name = u"AlarmForm"_s;
-    d.icon = u"Image29"_s;
-    d.caption = u"Set an alarm clock"_s;
     ControlSpec alarm = typedChoice(u"eAlarm"_s, u"in alarm no:"_s, u"Alarm 0"_s, u"button"_s,
         u"PopupMenu"_s, { item(u"Alarm01"_s, u"Alarm0"_s, u"Alarm 0"_s) });
     for (int i = 1; i <= 7; ++i)
@@ -49,8 +47,6 @@ ActionDescriptor sleepForm()
 {
     ActionDescriptor d;
     d.name = u"SleepForm"_s;
-    d.icon = u"Image34"_s;
-    d.caption = u"Sleep for a while"_s;
     d.appliesTo = AppliesToMode::Hidden;
     ControlSpec redraw = typedChoice(u"eRedraw"_s, u"redraw:"_s, u"true"_s, u"button"_s,
         u"PopupMenu"_s, { item(u"false1"_s, u"false"_s), item(u"true1"_s, u"true"_s) });
@@ -68,7 +64,6 @@ ActionDescriptor tlForm()
 {
     ActionDescriptor d;
     d.name = u"TLForm"_s;
-    d.icon = u"Image68"_s;
     d.caption = u"Set a time line"_s;
     d.controls << edit(u"eTimeline"_s, u"Time Line:"_s, u"No time line"_s)
                << edit(u"ePosition"_s, u"Position:"_s, u"0"_s);
@@ -92,7 +87,6 @@ ActionDescriptor tlPosForm()
 {
     ActionDescriptor d;
     d.name = u"TLPosForm"_s;
-    d.icon = u"Image80"_s;
     d.caption = u"Set time line position"_s;
     d.controls << edit(u"ePosition"_s, u"Position:"_s, u"0"_s) << relativeBox();
     d.focusField = u"ePosition"_s;
@@ -110,8 +104,6 @@ ActionDescriptor displayMessageForm()
 {
     ActionDescriptor d;
     d.name = u"DisplayMessageForm"_s;
-    d.icon = u"Image30"_s;
-    d.caption = u"Display a message"_s;
     // Its box is hidden on every activation, so the text never depends on it.
     d.appliesTo = AppliesToMode::Hidden;
     d.designSize = { 320, 319 };
@@ -125,13 +117,10 @@ ActionDescriptor displayMessageForm()
     return d;
 }
 
-ActionDescriptor gameFileForm(
-    const QString &name, const QString &icon, const QString &caption, const QString &call)
+ActionDescriptor gameFileForm(const QString &name, const QString &call)
 {
     ActionDescriptor d;
     d.name = name;
-    d.icon = icon;
-    d.caption = caption;
     d.appliesTo = AppliesToMode::Hidden;
     d.controls << edit(u"eFilename"_s, u"file name:"_s, u"savegame"_s);
     d.generate = [call](const FieldValues &v) -> std::optional<QString> {
@@ -145,8 +134,8 @@ ActionDescriptor gameFileForm(
 QList<ActionDescriptor> timingActions()
 {
     return { alarmForm(), sleepForm(), tlForm(), tlPosForm(), displayMessageForm(),
-        gameFileForm(u"SaveGameForm"_s, u"Image41"_s, u"Save the game"_s, u"game_save"_s),
-        gameFileForm(u"LoadGameForm"_s, u"Image42"_s, u"Load the game"_s, u"game_load"_s) };
+        gameFileForm(u"SaveGameForm"_s, u"game_save"_s),
+        gameFileForm(u"LoadGameForm"_s, u"game_load"_s) };
 }
 
 } // namespace zarvane

@@ -33,14 +33,28 @@ namespace {
 constexpr int kEditWidth = 169;
 constexpr int kButtonSize = 24;
 
-bool hasAppliesTo(const ActionDescriptor &action)
-{
-    return action.appliesTo != AppliesToMode::None;
-}
-
 QLineEdit *lineEdit(QWidget *widget)
 {
     return qobject_cast<QLineEdit *>(widget);
+}
+
+// What a direction toggle stands for, by its place on the numeric keypad.
+QString directionName(int gridIndex)
+{
+    static const char *const names[] = { "down left", "down", "down right", "left", "stop", "right",
+        "up left", "up", "up right" };
+    return gridIndex >= 1 && gridIndex <= 9 ? QString::fromLatin1(names[gridIndex - 1]) : QString();
+}
+
+// Hides a control kept from a base dialog, and its label with it.
+void hideKept(const ControlSpec &spec, QWidget *field, QWidget *label = nullptr)
+{
+    if (!spec.hidden)
+        return;
+    field->setEnabled(false);
+    field->setVisible(false);
+    if (label)
+        label->setVisible(false);
 }
 
 } // namespace
@@ -48,6 +62,7 @@ QLineEdit *lineEdit(QWidget *widget)
 ActionDialog::ActionDialog(const ActionDescriptor &action, ActionHost &host, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_action(action)
+    , m_state(m_action)
     , m_host(host)
 {
     setObjectName(action.name);
@@ -81,17 +96,11 @@ ActionDialog::ActionDialog(const ActionDescriptor &action, ActionHost &host, QWi
     // The panel is at least as wide as the design size allows.
     m_panel->setMinimumWidth(action.designSize.width() - 16);
 
-    const FieldValues first = firstUseValues(action);
     for (const ControlSpec &spec : action.controls) {
-        if (spec.kind == ControlKind::ColorEdit) {
-            m_colors.insert(spec.name, first.color(spec.name));
+        if (spec.kind == ControlKind::ColorEdit)
             showColor(spec.name);
-        } else if (spec.kind == ControlKind::FontEdit) {
-            m_fonts.insert(spec.name, first.font(spec.name));
+        else if (spec.kind == ControlKind::FontEdit)
             showFont(spec.name);
-        }
-        if (!spec.numberKey.isEmpty())
-            m_numbers.insert(spec.numberKey, 0);
     }
     setTabOrder();
 }
@@ -110,63 +119,71 @@ QWidget *ActionDialog::buildTopRow()
         QIcon(u":/icons/%1.svg"_s.arg(m_action.icon)).pixmap(kButtonSize, kButtonSize));
     layout->addWidget(image, 0, Qt::AlignTop);
 
-    if (m_action.modeBox) {
-        // A box of the dialog's own whose second choice shows the field panel.
-        const ModeBox &mode = *m_action.modeBox;
-        auto *box = new QGroupBox(mode.caption, row);
-        box->setObjectName(u"GroupBox1"_s);
-        auto *boxLayout = new QVBoxLayout(box);
-        auto *first = new QRadioButton(mode.firstCaption, box);
-        first->setObjectName(mode.firstName);
-        first->setChecked(true);
-        auto *second = new QRadioButton(mode.secondCaption, box);
-        second->setObjectName(mode.secondName);
-        boxLayout->addWidget(first);
-        boxLayout->addWidget(second);
-        connect(second, &QRadioButton::toggled, this, [this](bool on) { m_panel->setVisible(on); });
-        layout->addWidget(box, 1);
-        m_fields.insert(mode.firstName, first);
-        m_fields.insert(mode.secondName, second);
-    } else if (hasAppliesTo(m_action)) {
-        m_appliesBox = new QGroupBox(u"Applies to"_s, row);
-        m_appliesBox->setObjectName(u"GroupBox1"_s);
-        auto *grid = new QGridLayout(m_appliesBox);
-        grid->setVerticalSpacing(0);
-        auto *self = new QRadioButton(u"Self"_s, m_appliesBox);
-        self->setObjectName(u"rb_self"_s);
-        self->setChecked(true);
-        auto *other = new QRadioButton(u"Other"_s, m_appliesBox);
-        other->setObjectName(u"rb_other"_s);
-        m_object = new QRadioButton(u"Object:"_s, m_appliesBox);
-        m_object->setObjectName(u"rb_object"_s);
-        m_objEdit = new QLineEdit(u"self"_s, m_appliesBox);
-        m_objEdit->setObjectName(u"obj_edit"_s);
-        m_objEdit->setFont(dialogEditFont(EditFont::CourierNew13px));
-        m_objEdit->setFixedWidth(145);
-        // Keep the row's height while the edit is hidden.
-        QSizePolicy keep = m_objEdit->sizePolicy();
-        keep.setRetainSizeWhenHidden(true);
-        m_objEdit->setSizePolicy(keep);
-        grid->addWidget(self, 0, 0);
-        grid->addWidget(other, 1, 0);
-        grid->addWidget(m_object, 2, 0);
-        grid->addWidget(m_objEdit, 2, 1);
-        grid->setColumnStretch(2, 1);
-        connect(m_object, &QRadioButton::toggled, this, &ActionDialog::updateObjectEdit);
-        updateObjectEdit();
-        if (m_action.appliesTo == AppliesToMode::Hidden) {
-            m_appliesBox->setEnabled(false);
-            m_appliesBox->setVisible(false);
-        }
-        layout->addWidget(m_appliesBox, 1);
-        m_fields.insert(u"rb_self"_s, self);
-        m_fields.insert(u"rb_other"_s, other);
-        m_fields.insert(u"rb_object"_s, m_object);
-        m_fields.insert(u"obj_edit"_s, m_objEdit);
-    } else {
+    if (m_action.modeBox)
+        layout->addWidget(buildModeBox(row), 1);
+    else if (m_action.hasAppliesTo())
+        layout->addWidget(buildAppliesBox(row), 1);
+    else
         layout->addStretch(1);
-    }
     return row;
+}
+
+QRadioButton *ActionDialog::addRadio(const QString &name, const QString &caption, QWidget *box)
+{
+    auto *radio = new QRadioButton(caption, box);
+    radio->setObjectName(name);
+    radio->setChecked(m_state.values().isOn(name));
+    connect(
+        radio, &QRadioButton::toggled, this, [this, name](bool on) { m_state.setOn(name, on); });
+    m_fields.insert(name, radio);
+    return radio;
+}
+
+// A box of the dialog's own whose second choice shows the field panel.
+QGroupBox *ActionDialog::buildModeBox(QWidget *parent)
+{
+    const ModeBox &mode = *m_action.modeBox;
+    auto *box = new QGroupBox(mode.caption, parent);
+    box->setObjectName(u"GroupBox1"_s);
+    auto *boxLayout = new QVBoxLayout(box);
+    boxLayout->addWidget(addRadio(mode.firstName, mode.firstCaption, box));
+    QRadioButton *second = addRadio(mode.secondName, mode.secondCaption, box);
+    boxLayout->addWidget(second);
+    connect(second, &QRadioButton::toggled, this, [this](bool on) { m_panel->setVisible(on); });
+    return box;
+}
+
+QGroupBox *ActionDialog::buildAppliesBox(QWidget *parent)
+{
+    m_appliesBox = new QGroupBox(u"Applies to"_s, parent);
+    m_appliesBox->setObjectName(u"GroupBox1"_s);
+    auto *grid = new QGridLayout(m_appliesBox);
+    grid->setVerticalSpacing(0);
+    grid->addWidget(addRadio(kRbSelf, u"Self"_s, m_appliesBox), 0, 0);
+    grid->addWidget(addRadio(kRbOther, u"Other"_s, m_appliesBox), 1, 0);
+    m_object = addRadio(kRbObject, u"Object:"_s, m_appliesBox);
+    grid->addWidget(m_object, 2, 0);
+    m_objEdit = new QLineEdit(m_state.values().text(kObjEdit), m_appliesBox);
+    m_objEdit->setObjectName(kObjEdit);
+    m_objEdit->setAccessibleName(m_object->text());
+    m_objEdit->setFont(dialogEditFont(EditFont::CourierNew13px));
+    m_objEdit->setFixedWidth(145);
+    connect(m_objEdit, &QLineEdit::textChanged, this,
+        [this](const QString &text) { m_state.setText(kObjEdit, text); });
+    m_fields.insert(kObjEdit, m_objEdit);
+    // Keep the row's height while the edit is hidden.
+    QSizePolicy keep = m_objEdit->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    m_objEdit->setSizePolicy(keep);
+    grid->addWidget(m_objEdit, 2, 1);
+    grid->setColumnStretch(2, 1);
+    connect(m_object, &QRadioButton::toggled, this, &ActionDialog::updateObjectEdit);
+    updateObjectEdit();
+    if (m_action.appliesTo == AppliesToMode::Hidden) {
+        m_appliesBox->setEnabled(false);
+        m_appliesBox->setVisible(false);
+    }
+    return m_appliesBox;
 }
 
 void ActionDialog::updateObjectEdit()
@@ -192,65 +209,80 @@ QFrame *ActionDialog::buildPanel()
         if (spec.spaceBefore)
             grid->setRowMinimumHeight(row++, 8);
         QWidget *field = nullptr;
-        QLabel *label = nullptr;
         switch (spec.kind) {
         case ControlKind::Edit:
         case ControlKind::ChoiceEdit:
         case ControlKind::ColorEdit:
-        case ControlKind::FontEdit: {
-            auto *lineEditWidget = new QLineEdit(spec.defaultText, panel);
-            lineEditWidget->setFont(dialogEditFont(spec.font.value_or(m_action.editFont)));
-            lineEditWidget->setFixedWidth(spec.editWidth > 0 ? spec.editWidth : kEditWidth);
-            lineEditWidget->setReadOnly(
-                spec.kind == ControlKind::ChoiceEdit || spec.kind == ControlKind::ColorEdit);
-            if (spec.kind == ControlKind::ColorEdit)
-                lineEditWidget->clear();
-            if (!spec.hint.isEmpty())
-                lineEditWidget->setToolTip(spec.hint);
-            field = lineEditWidget;
-            label = new QLabel(spec.label, panel);
-            label->setBuddy(field);
-            grid->addWidget(label, row, 0, Qt::AlignRight | Qt::AlignVCenter);
-            grid->addWidget(field, row, 1);
-            if (!spec.buttonName.isEmpty())
-                addMenuButton(spec, field, grid, row);
-            ++row;
+        case ControlKind::FontEdit:
+            field = addLineEdit(spec, grid, row++);
             break;
-        }
-        case ControlKind::CheckBox: {
-            auto *box = new QCheckBox(spec.label, panel);
-            box->setChecked(spec.defaultOn);
-            field = box;
-            grid->addWidget(box, row++, 1, 1, 2, Qt::AlignLeft);
+        case ControlKind::CheckBox:
+            field = addCheckBox(spec, grid, row++);
             break;
-        }
-        case ControlKind::StaticText: {
-            field = new QLabel(spec.label, panel);
-            grid->addWidget(field, row, 0, Qt::AlignRight | Qt::AlignVCenter);
+        case ControlKind::StaticText:
+            field = addStaticText(spec, grid, row);
             break;
-        }
         case ControlKind::Toggle:
-            if (!gridPlaced) {
+            if (!gridPlaced)
                 grid->addWidget(buildDirectionGrid(), row++, 1, Qt::AlignLeft);
-                gridPlaced = true;
-            }
+            gridPlaced = true;
             break;
         }
         if (field) {
             field->setObjectName(spec.name);
             m_fields.insert(spec.name, field);
-            if (spec.hidden) {
-                field->setEnabled(false);
-                field->setVisible(false);
-                if (label)
-                    label->setVisible(false);
-            }
         }
     }
     grid->setRowStretch(row, 1);
     if (m_action.modeBox)
         panel->setVisible(false);
     return panel;
+}
+
+QWidget *ActionDialog::addLineEdit(const ControlSpec &spec, QGridLayout *grid, int row)
+{
+    QWidget *panel = grid->parentWidget();
+    auto *field = new QLineEdit(panel);
+    if (spec.kind != ControlKind::ColorEdit)
+        field->setText(m_state.values().text(spec.name));
+    field->setFont(dialogEditFont(spec.font.value_or(m_action.editFont)));
+    field->setFixedWidth(spec.editWidth > 0 ? spec.editWidth : kEditWidth);
+    field->setReadOnly(spec.kind == ControlKind::ChoiceEdit || spec.kind == ControlKind::ColorEdit);
+    if (!spec.hint.isEmpty())
+        field->setToolTip(spec.hint);
+    if (spec.kind == ControlKind::Edit || spec.kind == ControlKind::FontEdit) {
+        const QString name = spec.name;
+        connect(field, &QLineEdit::textChanged, this,
+            [this, name](const QString &text) { m_state.setText(name, text); });
+    }
+    field->setAccessibleName(spec.label);
+    auto *label = new QLabel(spec.label, panel);
+    label->setBuddy(field);
+    grid->addWidget(label, row, 0, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(field, row, 1);
+    if (!spec.buttonName.isEmpty())
+        addMenuButton(spec, field, grid, row);
+    hideKept(spec, field, label);
+    return field;
+}
+
+QWidget *ActionDialog::addCheckBox(const ControlSpec &spec, QGridLayout *grid, int row)
+{
+    auto *box = new QCheckBox(spec.label, grid->parentWidget());
+    box->setChecked(m_state.values().isOn(spec.name));
+    const QString name = spec.name;
+    connect(box, &QCheckBox::toggled, this, [this, name](bool on) { m_state.setOn(name, on); });
+    grid->addWidget(box, row, 1, 1, 2, Qt::AlignLeft);
+    hideKept(spec, box);
+    return box;
+}
+
+QWidget *ActionDialog::addStaticText(const ControlSpec &spec, QGridLayout *grid, int row)
+{
+    auto *text = new QLabel(spec.label, grid->parentWidget());
+    grid->addWidget(text, row, 0, Qt::AlignRight | Qt::AlignVCenter);
+    hideKept(spec, text);
+    return text;
 }
 
 QWidget *ActionDialog::buildDirectionGrid()
@@ -266,8 +298,12 @@ QWidget *ActionDialog::buildDirectionGrid()
             continue;
         auto *button = new QToolButton(holder);
         button->setObjectName(spec.name);
+        button->setAccessibleName(directionName(spec.gridIndex));
         button->setCheckable(true);
-        button->setChecked(spec.defaultOn);
+        button->setChecked(m_state.values().isOn(spec.name));
+        const QString name = spec.name;
+        connect(button, &QToolButton::toggled, this,
+            [this, name](bool down) { m_state.setOn(name, down); });
         button->setFixedSize(kButtonSize, kButtonSize);
         button->setIcon(QIcon(u":/art/dir%1.svg"_s.arg(spec.gridIndex)));
         button->setIconSize(QSize(16, 16));
@@ -284,6 +320,8 @@ void ActionDialog::addMenuButton(
 {
     auto *button = new QToolButton(field->parentWidget());
     button->setObjectName(spec.buttonName);
+    // Named like its field, so that a screen reader says which field it fills.
+    button->setAccessibleName(spec.label);
     button->setFixedSize(kButtonSize, kButtonSize);
     button->setAutoRaise(spec.flatButton);
     button->setFocusPolicy(Qt::NoFocus);
@@ -292,32 +330,37 @@ void ActionDialog::addMenuButton(
 
     if (spec.kind == ControlKind::ColorEdit) {
         button->setIcon(QIcon(u":/art/colorbutton.svg"_s));
+        button->setAccessibleDescription(u"Chooses the colour"_s);
         connect(button, &QToolButton::clicked, this, [this, control] { chooseColor(control); });
         return;
     }
     if (spec.kind == ControlKind::FontEdit) {
         button->setIcon(QIcon(u":/art/fontbutton.svg"_s));
+        button->setAccessibleDescription(u"Chooses the font"_s);
         connect(button, &QToolButton::clicked, this, [this, control] { chooseFont(control); });
         return;
     }
 
     button->setIcon(QIcon(u":/art/menubutton.svg"_s));
+    button->setAccessibleDescription(u"Shows the choices"_s);
+    addMenu(spec, field);
+    connect(button, &QToolButton::clicked, this, [this, control] { popupMenu(control); });
+}
+
+void ActionDialog::addMenu(const ControlSpec &spec, QWidget *field)
+{
     auto *menu = new QMenu(this);
     menu->setObjectName(spec.menuName);
     for (const MenuItem &menuItem : spec.menu) {
         QAction *action = menu->addAction(menuItem.caption);
         action->setObjectName(menuItem.name);
-        const QString writes = menuItem.writes;
-        const QString key = spec.numberKey;
-        const int number = menuItem.number;
-        connect(action, &QAction::triggered, this, [this, control, writes, key, number] {
-            lineEdit(m_fields.value(control))->setText(writes);
-            if (!key.isEmpty() && number >= 0)
-                m_numbers.insert(key, number);
+        connect(action, &QAction::triggered, this, [this, spec, menuItem, field] {
+            m_state.choose(spec, menuItem);
+            lineEdit(field)->setText(m_state.values().text(spec.name));
         });
     }
+    const QString control = spec.name;
     m_menus.insert(control, menu);
-    connect(button, &QToolButton::clicked, this, [this, control] { popupMenu(control); });
     if (spec.menuOnFieldClick)
         field->installEventFilter(this);
     if (spec.menuAsContextMenu) {
@@ -348,7 +391,7 @@ bool ActionDialog::eventFilter(QObject *watched, QEvent *event)
 void ActionDialog::chooseColor(const QString &control)
 {
     if (const auto colour = m_host.chooseColor(this)) {
-        m_colors.insert(control, *colour);
+        m_state.setColor(control, *colour);
         showColor(control);
     }
 }
@@ -356,7 +399,7 @@ void ActionDialog::chooseColor(const QString &control)
 void ActionDialog::chooseFont(const QString &control)
 {
     if (const auto font = m_host.chooseFont(this)) {
-        m_fonts.insert(control, *font);
+        m_state.setFont(control, *font);
         showFont(control);
     }
 }
@@ -366,7 +409,7 @@ void ActionDialog::showColor(const QString &control)
     QLineEdit *field = lineEdit(m_fields.value(control));
     if (!field)
         return;
-    const Rgb c = m_colors.value(control);
+    const Rgb c = m_state.values().color(control);
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, QColor::fromRgb(c));
     field->setPalette(palette);
@@ -377,7 +420,7 @@ void ActionDialog::showFont(const QString &control)
 {
     QLineEdit *field = lineEdit(m_fields.value(control));
     if (field)
-        field->setFont(toQFont(m_fonts.value(control)));
+        field->setFont(toQFont(m_state.values().font(control)));
 }
 
 void ActionDialog::setTabOrder()
@@ -399,8 +442,8 @@ void ActionDialog::setTabOrder()
     auto *ok = findChild<QWidget *>(u"BitBtn1"_s);
     auto *cancel = findChild<QWidget *>(u"BitBtn2"_s);
     if (m_appliesBox) {
-        chain << ok << cancel << fields << m_fields.value(u"rb_self"_s)
-              << m_fields.value(u"rb_other"_s) << m_object << m_objEdit;
+        chain << ok << cancel << fields << m_fields.value(kRbSelf) << m_fields.value(kRbOther)
+              << m_object << m_objEdit;
     } else {
         chain << fields << ok << cancel;
     }
@@ -420,28 +463,10 @@ QSize ActionDialog::outerSize() const
     return owner ? size().grownBy(owner->frameMargins()) : outer;
 }
 
-FieldValues ActionDialog::currentValues() const
-{
-    FieldValues values = firstUseValues(m_action);
-    for (auto it = m_fields.cbegin(); it != m_fields.cend(); ++it) {
-        if (auto *field = qobject_cast<QLineEdit *>(it.value()))
-            values.setText(it.key(), field->text());
-        else if (auto *box = qobject_cast<QAbstractButton *>(it.value()))
-            values.setOn(it.key(), box->isChecked());
-    }
-    for (auto it = m_numbers.cbegin(); it != m_numbers.cend(); ++it)
-        values.setNumber(it.key(), it.value());
-    for (auto it = m_colors.cbegin(); it != m_colors.cend(); ++it)
-        values.setColor(it.key(), it.value());
-    for (auto it = m_fonts.cbegin(); it != m_fonts.cend(); ++it)
-        values.setFont(it.key(), it.value());
-    return values;
-}
-
 void ActionDialog::accept()
 {
     // The text is built and inserted while the dialog is still on screen.
-    if (const std::optional<QString> text = acceptAction(m_action, currentValues()))
+    if (const std::optional<QString> text = m_state.accept())
         m_host.insertGeneratedCode(*text);
     QDialog::accept();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "actions/core/descriptor.h"
+#include "actions/core/dialogstate.h"
 
 #include <QDialog>
 #include <QHash>
@@ -16,10 +16,11 @@ namespace zarvane {
 
 class ActionHost;
 
-// The one dialog class behind every action dialog: it builds its controls
-// from a descriptor, keeps their values from one opening to the next (it is
-// hidden, never destroyed), and on OK hands the values to the descriptor's
-// generator and the generated text to the host.
+// The one dialog class behind every action dialog: a view over a
+// DialogState. It builds its controls from the descriptor, each control
+// writing its changes into the state and showing what the state holds; the
+// state outlives each opening (the dialog is hidden, never destroyed), and OK
+// hands it to the descriptor's generator and the generated text to the host.
 class ActionDialog : public QDialog {
     Q_OBJECT
 public:
@@ -27,8 +28,8 @@ public:
 
     const ActionDescriptor &action() const { return m_action; }
 
-    // The controls' current values, as OK would read them.
-    FieldValues currentValues() const;
+    // The controls' current values, as OK reads them.
+    const FieldValues &currentValues() const { return m_state.values(); }
 
     void accept() override;
 
@@ -38,9 +39,16 @@ protected:
 
 private:
     QWidget *buildTopRow();
+    QGroupBox *buildModeBox(QWidget *parent);
+    QGroupBox *buildAppliesBox(QWidget *parent);
+    QRadioButton *addRadio(const QString &name, const QString &caption, QWidget *box);
     QFrame *buildPanel();
-    void addMenuButton(const ControlSpec &spec, QWidget *field, QGridLayout *grid, int row);
+    QWidget *addLineEdit(const ControlSpec &spec, QGridLayout *grid, int row);
+    QWidget *addCheckBox(const ControlSpec &spec, QGridLayout *grid, int row);
+    QWidget *addStaticText(const ControlSpec &spec, QGridLayout *grid, int row);
     QWidget *buildDirectionGrid();
+    void addMenuButton(const ControlSpec &spec, QWidget *field, QGridLayout *grid, int row);
+    void addMenu(const ControlSpec &spec, QWidget *field);
     void chooseColor(const QString &control);
     void chooseFont(const QString &control);
     void showColor(const QString &control);
@@ -51,6 +59,7 @@ private:
     QSize outerSize() const;
 
     ActionDescriptor m_action;
+    DialogState m_state; // refers to m_action
     ActionHost &m_host;
     bool m_shownBefore = false;
 
@@ -61,9 +70,6 @@ private:
     QList<QWidget *> m_tabChain; // the controls in tab order
     QHash<QString, QWidget *> m_fields; // control name -> widget
     QHash<QString, QMenu *> m_menus; // control name -> its pop-up menu
-    QHash<QString, int> m_numbers; // number keys set by menu items
-    QHash<QString, Rgb> m_colors;
-    QHash<QString, FontSpec> m_fonts;
 };
 
 } // namespace zarvane

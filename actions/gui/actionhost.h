@@ -1,6 +1,6 @@
 #pragma once
 
-#include "actions/core/fontchoice.h"
+#include "common/fontchoice.h"
 
 #include <QString>
 #include <optional>

@@ -2,6 +2,8 @@
 
 #include "actions/core/palette.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGroupBox>
 #include <QIcon>
 #include <QMouseEvent>
@@ -14,13 +16,45 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int kIconSize = 24;
 constexpr int kGroupWidth = 73;
+
+// A label is static text to screen readers; an icon is a button that can be
+// pressed.
+class PaletteIconAccessible : public QAccessibleWidget {
+public:
+    explicit PaletteIconAccessible(PaletteIconLabel *icon)
+        : QAccessibleWidget(icon, QAccessible::Button)
+    {
+    }
+
+    QStringList actionNames() const override { return { pressAction() }; }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction())
+            static_cast<PaletteIconLabel *>(widget())->press();
+    }
+};
+
+QAccessibleInterface *paletteIconAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1StringView(PaletteIconLabel::staticMetaObject.className()))
+        return new PaletteIconAccessible(static_cast<PaletteIconLabel *>(object));
+    return nullptr;
+}
+
 } // namespace
 
 PaletteIconLabel::PaletteIconLabel(const QString &name, const QString &hint, QWidget *parent)
     : QLabel(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(paletteIconAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setObjectName(name);
     setToolTip(hint);
+    setAccessibleName(hint);
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(kIconSize, kIconSize);
     setCursor(Qt::PointingHandCursor);
@@ -38,7 +72,7 @@ void PaletteIconLabel::showEvent(QShowEvent *event)
 void PaletteIconLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked(objectName());
+        press();
     QLabel::mouseReleaseEvent(event);
 }
 

@@ -1,6 +1,6 @@
 #include "app/gui/actionfinder.h"
 
-#include "actions/core/actionfinder.h"
+#include "actions/dialogs/actionfinder.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/diskstate.h"
+#include "editor/diskstate.h"
 
 #include <QObject>
 #include <QString>

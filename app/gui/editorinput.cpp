@@ -2,7 +2,7 @@
 
 #include "app/gui/keybindings.h"
 #include "app/gui/trailingblanks.h"
-#include "app/gui/useredit.h"
+#include "editor/useredit.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/textsearch.h"
+#include "editor/textsearch.h"
 
 #include <QObject>
 

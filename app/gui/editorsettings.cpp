@@ -78,7 +78,7 @@ void setLook(QsciScintilla &script)
     script.SendScintilla(Sci::SCI_SETHSCROLLBAR, 1L);
     script.SendScintilla(Sci::SCI_SETSCROLLWIDTHTRACKING, 0L);
     script.SendScintilla(Sci::SCI_SETSCROLLWIDTH,
-        long(QFontMetrics(font).horizontalAdvance(u'W') * kHorizontalColumns));
+        long(QFontMetrics(font).horizontalAdvance(u'W')) * kHorizontalColumns);
     script.SendScintilla(Sci::SCI_SETCARETSTYLE, Sci::CARETSTYLE_LINE);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/linecomment.h"
+#include "editor/linecomment.h"
 
 #include <QString>
 

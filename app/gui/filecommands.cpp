@@ -1,6 +1,5 @@
 #include "app/gui/filecommands.h"
 
-#include "app/core/filestore.h"
 #include "app/core/settings.h"
 #include "app/gui/appmenus.h"
 #include "app/gui/diskwatch.h"
@@ -8,6 +7,7 @@
 #include "app/gui/filequestions.h"
 #include "app/gui/mainwindow.h"
 #include "app/gui/recentfiles.h"
+#include "editor/filestore.h"
 #include "highlighter/core/htmlexport.h"
 
 #include <Qsci/qsciscintilla.h>

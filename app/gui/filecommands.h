@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/scriptfile.h"
+#include "editor/scriptfile.h"
 
 #include <QObject>
 #include <QString>

@@ -62,6 +62,10 @@ QLineEdit *field(QWidget *parent, const QString &name, const QString &placeholde
     edit->setPlaceholderText(placeholder);
     edit->setAccessibleName(placeholder);
     edit->setClearButtonEnabled(true);
+    // The clear button is a tool button of the field's own; name it for
+    // screen readers.
+    for (QToolButton *clear : edit->findChildren<QToolButton *>())
+        clear->setAccessibleName(u"Clear"_s);
     edit->setMinimumWidth(120);
     return edit;
 }

@@ -1,6 +1,6 @@
 #include "app/gui/gotoline.h"
 
-#include "app/core/linenumberinput.h"
+#include "editor/linenumberinput.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -56,6 +56,7 @@ GoToLineBar::GoToLineBar(QsciScintilla &script, QWidget *parent)
     setObjectName(u"GoToLineBar"_s);
     m_label->setObjectName(u"lineLabel"_s);
     m_field->setObjectName(u"lineField"_s);
+    m_field->setAccessibleName(u"Line"_s); // with its range once the bar opens
     m_field->setValidator(new LineValidator(script, m_field));
     m_field->setMaximumWidth(100);
     m_label->setBuddy(m_field);

@@ -92,9 +92,12 @@ constexpr std::array kFixed = {
     bind(kCtrlShift, Qt::Key_B, ecMatchBracket),
 };
 
-constexpr std::array<KeyBinding, kFixed.size() + 2 * kBookmarkCount> buildTable()
+// The fixed bindings, then Ctrl+Shift+digit and Ctrl+digit for each bookmark.
+constexpr std::size_t kBindingCount = kFixed.size() + 2 * std::size_t(kBookmarkCount);
+
+constexpr std::array<KeyBinding, kBindingCount> buildTable()
 {
-    std::array<KeyBinding, kFixed.size() + 2 * kBookmarkCount> table {};
+    std::array<KeyBinding, kBindingCount> table {};
     std::size_t i = 0;
     for (const KeyBinding &binding : kFixed)
         table[i++] = binding;

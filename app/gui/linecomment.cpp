@@ -1,7 +1,7 @@
 #include "app/gui/linecomment.h"
 
-#include "app/core/linecomment.h"
 #include "app/gui/editortext.h"
+#include "editor/linecomment.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -2,7 +2,7 @@
 
 #include "actions/core/dialogstate.h"
 #include "actions/core/palette.h"
-#include "actions/core/registry.h"
+#include "actions/dialogs/registry.h"
 #include "actions/gui/actiondialog.h"
 #include "actions/gui/palettewidget.h"
 #include "app/core/windowfit.h"
@@ -58,6 +58,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     m_script = new QsciScintilla(central);
     m_script->setObjectName(u"script"_s);
+    m_script->setAccessibleName(u"Script"_s);
     m_script->setEolMode(QsciScintilla::EolUnix);
     configureEditor(*m_script);
     installGmlHighlighter(*m_script);

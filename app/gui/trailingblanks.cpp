@@ -1,6 +1,6 @@
 #include "app/gui/trailingblanks.h"
 
-#include "app/gui/useredit.h"
+#include "editor/useredit.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -1,8 +1,8 @@
 #include "completion/gui/completion.h"
 
-#include "app/gui/useredit.h"
 #include "completion/core/matching.h"
 #include "completion/gui/completionpopup.h"
+#include "editor/useredit.h"
 
 #include <Qsci/qsciscintilla.h>
 

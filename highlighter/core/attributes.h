@@ -1,6 +1,6 @@
 #pragma once
 
-#include "actions/core/fontchoice.h"
+#include "common/fontchoice.h"
 #include "highlighter/core/tokenkind.h"
 
 #include <QLatin1StringView>

@@ -7,6 +7,13 @@
 
 namespace zarvane {
 
+// The catalogue's size, and the bound of its words' keyword hashes (the sum
+// of their letters' weights, see KeywordHash): the keyword table has one
+// bucket per hash below it. cataloguewords.cpp checks both against the word
+// lists at compile time, so adding a word that does not fit stops the build.
+inline constexpr int kCatalogueWordCount = 728;
+inline constexpr int kKeywordHashLimit = 355;
+
 // One kind's words in the GML keyword catalogue.
 struct CatalogueList {
     TGMLTokenKind kind;

@@ -2,6 +2,10 @@
 
 #include "highlighter/core/catalogue.h"
 
+#include "highlighter/core/keywordtable.h"
+
+#include <algorithm>
+
 namespace zarvane {
 
 namespace {
@@ -745,6 +749,29 @@ constexpr const char *functions[] = {
     "tile_set_visible",
     "window_handle",
 };
+
+} // namespace
+
+namespace {
+
+template <std::size_t N> constexpr qint64 largestHash(const char *const (&words)[N])
+{
+    qint64 largest = 0;
+    for (const char *word : words) {
+        qsizetype length = 0;
+        largest = std::max(largest, KeywordHash(word, length));
+    }
+    return largest;
+}
+
+static_assert(
+    std::size(reservedWords) + std::size(constants) + std::size(variables) + std::size(functions)
+    == kCatalogueWordCount);
+static_assert(std::max({ largestHash(reservedWords), largestHash(constants), largestHash(variables),
+                  largestHash(functions) })
+            + 1
+        == kKeywordHashLimit,
+    "kKeywordHashLimit must be one past the largest keyword hash of the catalogue");
 
 } // namespace
 

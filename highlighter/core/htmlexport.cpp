@@ -1,9 +1,7 @@
 #include "highlighter/core/htmlexport.h"
 
-#include "app/core/scriptfile.h"
+#include "editor/scriptfile.h"
 #include "highlighter/core/scanner.h"
-
-#include <QFile>
 
 namespace zarvane {
 
@@ -96,15 +94,9 @@ QString exportHtml(const QString &text)
     return documentOf(linesOfText(text));
 }
 
-CommandResult exportHtmlFile(const QString &path)
+QString exportHtmlOfLines(const QStringList &lines)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return { 2, {}, u"cannot read %1: %2"_s.arg(path, file.errorString()) };
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return { 2, {}, u"cannot read %1: %2"_s.arg(path, file.errorString()) };
-    return { 0, documentOf(readScriptFile(bytes).lines).toUtf8(), {} };
+    return documentOf(lines);
 }
 
 } // namespace zarvane

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "actions/core/commandline.h"
-
 #include <QString>
+#include <QStringList>
 
 namespace zarvane {
 
 // A standalone HTML5 document of a GML text, coloured like the editor.
 QString exportHtml(const QString &text);
 
-// --export-html FILE
-CommandResult exportHtmlFile(const QString &path);
+// The same document of a text already split into lines.
+QString exportHtmlOfLines(const QStringList &lines);
 
 } // namespace zarvane

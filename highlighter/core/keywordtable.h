@@ -1,5 +1,6 @@
 #pragma once
 
+#include "highlighter/core/catalogue.h"
 #include "highlighter/core/chartables.h"
 #include "highlighter/core/tokenkind.h"
 
@@ -13,7 +14,7 @@ namespace zarvane {
 // receives the number of identifier characters. Stops at the first byte that
 // is not an identifier character (a line's terminating zero included). The
 // sum is 64-bit so that no line, however long, can overflow it.
-inline qint64 KeywordHash(const char *p, qsizetype &length)
+constexpr qint64 KeywordHash(const char *p, qsizetype &length)
 {
     const auto &t = gmlCharTables;
     qint64 sum = 0;
@@ -49,7 +50,7 @@ inline bool KeywordMatches(const KeywordEntry &entry, const char *start, qsizety
 // owner; reading it allocates nothing.
 class KeywordTable {
 public:
-    static constexpr int bucketCount = 355;
+    static constexpr int bucketCount = kKeywordHashLimit;
 
     KeywordTable(); // fills the buckets from the catalogue
 

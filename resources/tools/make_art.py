@@ -1,11 +1,17 @@
 #!/usr/bin/env python3
-"""Writes the SVG pictures of Zarvane: the 83 palette icons into
-resources/icons/ and the dialog glyphs, the New page, the About logo and the
-application icon into resources/art/. The committed SVG files are this script's output; run it
+"""Writes the SVG pictures of Zarvane: one icon for each row of the palette
+table (actions/core/palette.cpp) into resources/icons/, its tile coloured by
+the row's page, and the dialog glyphs, the New page, the About logo and the
+application icon into resources/art/. The committed SVG files are this
+script's output; run it
 again after changing a picture:  python3 resources/tools/make_art.py
+With --out DIR it writes DIR/icons and DIR/art instead (the tests compare
+those with the committed files).
 """
 
+import argparse
 import os
+import re
 import sys
 
 sys.dont_write_bytecode = True  # keep the source folder free of caches
@@ -16,6 +22,16 @@ import palette_icons as first  # noqa: E402
 import palette_icons_more as more  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+PALETTE_TABLE = os.path.join(os.path.dirname(ROOT), "actions", "core", "palette.cpp")
+
+
+def palette_pages():
+    """Icon name -> page caption, from the rows of the palette table."""
+    with open(PALETTE_TABLE, encoding="utf-8") as table:
+        rows = re.findall(r'\{ u"(Image\d+)"_s, u"(\w+)"_s,', table.read())
+    if not rows:
+        raise SystemExit("no icon rows found in %s" % PALETTE_TABLE)
+    return dict(rows)
 
 
 def all_icons():
@@ -96,15 +112,20 @@ def write(path, width, height, body):
 
 
 def main():
+    parser = argparse.ArgumentParser(description="Writes Zarvane's SVG pictures.")
+    parser.add_argument("--out", default=ROOT, help="folder that receives icons/ and art/")
+    out = parser.parse_args().out
     icons = all_icons()
-    expected = {"Image%d" % i for i in range(1, 84)}
-    if icons.keys() != expected:
-        raise SystemExit("missing %s, extra %s" % (sorted(expected - icons.keys()),
-                                                   sorted(icons.keys() - expected)))
-    for name, (page_name, body) in icons.items():
-        write(os.path.join(ROOT, "icons", name + ".svg"), 24, 24, [tile(page_name), *body])
+    pages = palette_pages()
+    if icons.keys() != pages.keys():
+        raise SystemExit("no picture for %s, no palette row for %s" % (
+            sorted(pages.keys() - icons.keys()), sorted(icons.keys() - pages.keys())))
+    for folder in ("icons", "art"):
+        os.makedirs(os.path.join(out, folder), exist_ok=True)
+    for name, body in icons.items():
+        write(os.path.join(out, "icons", name + ".svg"), 24, 24, [tile(pages[name]), *body])
     for name, (width, height, body) in dialog_glyphs().items():
-        write(os.path.join(ROOT, "art", name + ".svg"), width, height, body)
+        write(os.path.join(out, "art", name + ".svg"), width, height, body)
 
 
 if __name__ == "__main__":

@@ -5,7 +5,7 @@
 // (nullopt: nothing is inserted).
 
 #include "actions/core/dialogstate.h"
-#include "actions/core/registry.h"
+#include "actions/dialogs/registry.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
-#include "actions/core/actionfinder.h"
 #include "actions/core/palette.h"
+#include "actions/dialogs/actionfinder.h"
 
 #include <gtest/gtest.h>
 

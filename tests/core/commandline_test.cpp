@@ -1,6 +1,6 @@
-#include "actions/core/commandline.h"
 #include "actions/core/palette.h"
-#include "actions/core/registry.h"
+#include "actions/dialogs/registry.h"
+#include "cli/commandline.h"
 
 #include <QSet>
 
@@ -57,36 +57,32 @@ TEST(CommandLine, ListsEveryPaletteIcon)
     EXPECT_EQ(result.exitCode, 0);
     ASSERT_TRUE(result.out.endsWith('\n'));
     const QList<QByteArray> lines = result.out.chopped(1).split('\n');
-    EXPECT_EQ(lines.size(), 83);
+    EXPECT_EQ(lines.size(), kPaletteIconCount);
     EXPECT_EQ(lines.first(), "Image6\tmove\tMove\tStart moving in a direction\tMoveForm");
 }
 
-// Each dialog's descriptor against the icon that opens it: the picture is
-// that icon's, the caption its hint (but for four stated differences), and
-// the focus field one of its own controls.
+// Each dialog's descriptor against the icon that opens it: the registry gives
+// it that icon's picture and a caption (the icon's hint unless the dialog
+// names its own); its focus field is one of its own controls.
 TEST(Registry, DialogsMatchTheirIcons)
 {
-    const QHash<QString, QString> otherCaptions {
-        { u"DestroyPosForm"_s, u"Destroy instances at position"_s },
-        { u"DrawSpriteForm"_s, u"Draw a sprite"_s },
-        { u"TLForm"_s, u"Set a time line"_s },
-        { u"TLPosForm"_s, u"Set time line position"_s },
-    };
     QSet<QString> names;
     for (const ActionDescriptor &action : actionDescriptors()) {
         EXPECT_FALSE(names.contains(action.name)) << action.name.toStdString();
         names.insert(action.name);
+        EXPECT_FALSE(action.caption.isEmpty()) << action.name.toStdString();
         if (!action.focusField.isEmpty())
             EXPECT_NE(action.control(action.focusField), nullptr) << action.name.toStdString();
     }
+    qsizetype dialogIcons = 0;
     for (const PaletteIcon &icon : paletteIcons()) {
-        if (icon.action != PaletteAction::Dialog)
+        if (icon.action != PaletteAction::Dialog && icon.action != PaletteAction::Font)
             continue;
+        dialogIcons += icon.action == PaletteAction::Dialog;
         const ActionDescriptor *action = findAction(icon.target);
-        if (!action)
-            continue; // a family still to come
+        ASSERT_NE(action, nullptr) << icon.target.toStdString();
         EXPECT_EQ(action->icon, icon.name) << icon.target.toStdString();
-        EXPECT_EQ(action->caption, otherCaptions.value(action->name, icon.hint))
-            << icon.target.toStdString();
     }
+    EXPECT_EQ(dialogIcons, kActionDialogCount);
+    EXPECT_EQ(actionDescriptors().size(), kActionDialogCount + 1); // and the font action
 }

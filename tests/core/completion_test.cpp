@@ -14,8 +14,8 @@ TEST(CompletionCatalogue, ParallelListsWithUniqueNames)
 {
     const QStringList &items = ItemList();
     const QStringList &inserts = InsertList();
-    ASSERT_EQ(items.size(), 400);
-    ASSERT_EQ(inserts.size(), 400);
+    ASSERT_EQ(items.size(), kCompletionRowCount);
+    ASSERT_EQ(inserts.size(), kCompletionRowCount);
     QSet<QString> names;
     for (qsizetype row = 0; row < items.size(); ++row) {
         const QString &item = items[row];
@@ -27,7 +27,7 @@ TEST(CompletionCatalogue, ParallelListsWithUniqueNames)
         EXPECT_EQ(inserts[row], item.left(paren) + trailing) << "row " << row + 1;
         names.insert(item.left(paren).trimmed());
     }
-    EXPECT_EQ(names.size(), 400);
+    EXPECT_EQ(names.size(), kCompletionRowCount);
 }
 
 TEST(CompletionCatalogue, RowsWithTrailingWhiteSpace)
@@ -51,7 +51,7 @@ TEST(CompletionCatalogue, RowsWithTrailingWhiteSpace)
         EXPECT_EQ(insertTextForRow(c.row - 1), c.insert) << "row " << c.row;
     }
     EXPECT_EQ(insertTextForRow(-1), QString());
-    EXPECT_EQ(insertTextForRow(400), QString());
+    EXPECT_EQ(insertTextForRow(kCompletionRowCount), QString());
 }
 
 TEST(CompletionWord, RunOfLettersDigitsAndUnderscoresBeforeTheCaret)
@@ -117,7 +117,7 @@ TEST(CompletionMatch, FiltersInCatalogueOrder)
     EXPECT_EQ(shown(u"ran"_s), QStringList { u"random(x)"_s });
     EXPECT_TRUE(shown(u"x"_s).isEmpty());
     EXPECT_TRUE(shown(u"a=draw"_s).isEmpty());
-    EXPECT_EQ(matchingRows(u"").size(), 400);
+    EXPECT_EQ(matchingRows(u"").size(), kCompletionRowCount);
 }
 
 TEST(CompletionMatch, CompletesByCatalogueRowNotListPosition)

@@ -1,8 +1,8 @@
-#include "app/core/diskstate.h"
 #include "app/core/filefilters.h"
 #include "app/core/recentlist.h"
 #include "app/core/settings.h"
 #include "app/core/windowplace.h"
+#include "editor/diskstate.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,3 +1,4 @@
+#include "cli/commandline.h"
 #include "highlighter/core/htmlexport.h"
 
 #include <QFile>

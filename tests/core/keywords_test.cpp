@@ -34,13 +34,13 @@ TEST(KeywordCatalogue, HasTheExpectedShape)
             ++buckets[hashOf(word)];
         }
     }
-    EXPECT_EQ(seen.size(), 728u);
+    EXPECT_EQ(seen.size(), size_t(kCatalogueWordCount));
     EXPECT_EQ(perKind[K::Key], 25u);
     EXPECT_EQ(perKind[K::CONST], 167u);
     EXPECT_EQ(perKind[K::VARIABLES], 137u);
     EXPECT_EQ(perKind[K::FUNCTIONS], 399u);
     EXPECT_EQ(buckets.begin()->first, 15);
-    EXPECT_EQ(buckets.rbegin()->first, 354);
+    EXPECT_EQ(buckets.rbegin()->first, kKeywordHashLimit - 1);
     EXPECT_EQ(buckets.size(), 220u);
     int fullest = 0;
     for (const auto &[hash, count] : buckets)

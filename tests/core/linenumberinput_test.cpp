@@ -1,4 +1,4 @@
-#include "app/core/linenumberinput.h"
+#include "editor/linenumberinput.h"
 
 #include <gtest/gtest.h>
 

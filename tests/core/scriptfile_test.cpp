@@ -1,4 +1,4 @@
-#include "app/core/scriptfile.h"
+#include "editor/scriptfile.h"
 
 #include <QStringList>
 

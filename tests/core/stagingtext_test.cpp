@@ -1,5 +1,5 @@
-#include "actions/core/fontchoice.h"
 #include "actions/core/stagingtext.h"
+#include "common/fontchoice.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "app/core/textsearch.h"
+#include "editor/textsearch.h"
 
 #include <gtest/gtest.h>
 

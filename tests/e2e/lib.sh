@@ -6,6 +6,12 @@ set -euo pipefail
 E2E_CONFIG=$(mktemp -d)
 export XDG_CONFIG_HOME="$E2E_CONFIG"
 
+# The binary under test may be built with AddressSanitizer and UBSan; its
+# reports go to files here, and any report fails the test (e2e_cleanup).
+SAN_LOG_DIR=$(mktemp -d)
+export ASAN_OPTIONS="detect_leaks=0:log_path=$SAN_LOG_DIR/asan"
+export UBSAN_OPTIONS="print_stacktrace=1:log_path=$SAN_LOG_DIR/ubsan"
+
 e2e_start_x() {
   for n in $(seq 90 140); do
     if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
@@ -23,10 +29,18 @@ e2e_start_x() {
 }
 
 e2e_cleanup() {
+  local status=$?
   [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null || true
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
   [ -n "${WORK:-}" ] && rm -rf "$WORK" || true
   rm -rf "$E2E_CONFIG"
+  if compgen -G "$SAN_LOG_DIR/*" >/dev/null; then
+    echo "sanitizer report from the binary:" >&2
+    cat "$SAN_LOG_DIR"/* >&2
+    status=1
+  fi
+  rm -rf "$SAN_LOG_DIR"
+  exit $status
 }
 
 # Starts the binary ($1 and its arguments) and waits for the window "Zarvane".

@@ -1,4 +1,5 @@
 #include "app/gui/editorsettings.h"
+#include "completion/core/catalogue.h"
 #include "completion/gui/completion.h"
 #include "completion/gui/completionpopup.h"
 
@@ -156,7 +157,7 @@ TEST_F(CompletionInEditor, ListFollowsTheWord)
     EXPECT_EQ(shownItems(), str);
     for (int i = 0; i < 3; ++i)
         key(Qt::Key_Backspace);
-    EXPECT_EQ(shownItems().size(), 400); // directly behind "("
+    EXPECT_EQ(shownItems().size(), kCompletionRowCount); // directly behind "("
     key(Qt::Key_Backspace); // behind an empty word the list closes
     EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(script.text(), u"foo"_s);
@@ -179,7 +180,7 @@ TEST_F(CompletionInEditor, DotOpensAfterTheDelayUnlessTypingGoesOn)
     EXPECT_EQ(completion->timer()->interval(), 1000);
     EXPECT_FALSE(popup->isVisible());
     QTRY_VERIFY(popup->isVisible());
-    EXPECT_EQ(shownItems().size(), 400);
+    EXPECT_EQ(shownItems().size(), kCompletionRowCount);
     completion->close();
 
     type(u".x"_s);

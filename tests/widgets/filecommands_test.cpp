@@ -334,27 +334,6 @@ TEST_F(FileCommandsTest, FailedSaveReportsAndKeepsTheText)
     EXPECT_EQ(readBytes(path("plain")), QByteArray("x"));
 }
 
-TEST_F(FileCommandsTest, SaveIntoAReadOnlyDirectoryKeepsTheOldFile)
-{
-    const QString sub = path("ro");
-    QDir(dir.path()).mkdir(u"ro"_s);
-    const QString file = sub + u"/script.gml"_s;
-    writeBytes(file, "old\r\n");
-    QFile::setPermissions(sub, QFile::ReadOwner | QFile::ExeOwner);
-    QFile probe(sub + u"/probe"_s);
-    if (probe.open(QIODevice::WriteOnly)) {
-        probe.remove();
-        QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        GTEST_SKIP() << "running with rights that ignore directory permissions";
-    }
-    files().openFromCommandLine(file);
-    type(u"new"_s);
-    trigger("Save1");
-    QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(errors, QStringList { u"Cannot create file %1."_s.arg(file) });
-    EXPECT_EQ(readBytes(file), QByteArray("old\r\n"));
-}
-
 TEST_F(FileCommandsTest, SaveThatFailsHalfWayKeepsTheOldFile)
 {
     const QString file = path("big.gml");
@@ -363,7 +342,8 @@ TEST_F(FileCommandsTest, SaveThatFailsHalfWayKeepsTheOldFile)
     editor().setText(QString(100000, u'x'));
 
     // The process may write no file larger than 16 bytes: the new text
-    // fails while it is written, whoever runs the test.
+    // fails while it is written, whoever runs the test (root included, whom
+    // a read-only directory would not stop).
     rlimit saved {};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     auto *oldHandler = std::signal(SIGXFSZ, SIG_IGN);

@@ -68,7 +68,7 @@ TEST(PaletteIcons, EveryIconHasItsOwnDistinctPicture)
                                             << seen.value(pixels).toStdString();
         seen.insert(pixels, icon.name);
     }
-    EXPECT_EQ(seen.size(), 83);
+    EXPECT_EQ(seen.size(), zarvane::kPaletteIconCount);
 }
 
 TEST(PaletteIcons, NoPictureWithoutAnIcon)

@@ -1,3 +1,4 @@
+#include "actions/core/palette.h"
 #include "actions/gui/palettewidget.h"
 #include "app/gui/mainwindow.h"
 #include "completion/gui/completion.h"
@@ -320,8 +321,8 @@ TEST(Palette, PagesGroupsAndIconsStandWhereTheyShould)
         ASSERT_GE(page, 0) << p.icon;
         EXPECT_EQ(palette->tabText(page), QString::fromUtf8(p.page)) << p.icon;
     }
-    EXPECT_EQ(names.size(), 83);
-    EXPECT_EQ(window.findChildren<PaletteIconLabel *>().size(), 83);
+    EXPECT_EQ(names.size(), kPaletteIconCount);
+    EXPECT_EQ(window.findChildren<PaletteIconLabel *>().size(), kPaletteIconCount);
 }
 
 TEST(MainWindow, StartsWithItsLayoutAndTheEditorFocused)

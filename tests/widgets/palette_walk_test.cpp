@@ -64,7 +64,7 @@ TEST(PaletteWalk, EveryIconWritesItsTextShowsItsMessageOrOpensItsDialog)
 {
     MainWindow window;
     window.show();
-    ASSERT_EQ(paletteIcons().size(), 83);
+    ASSERT_EQ(paletteIcons().size(), kPaletteIconCount);
     for (const PaletteIcon &icon : paletteIcons()) {
         SCOPED_TRACE(icon.name.toStdString() + " " + icon.hint.toStdString());
         window.editor()->setText(QString());

@@ -1,6 +1,6 @@
-#include "app/core/diskstate.h"
+#include "editor/diskstate.h"
 
-#include "app/core/filestore.h"
+#include "editor/filestore.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

@@ -6,7 +6,8 @@
 
 namespace zarvane {
 
-// Every action descriptor: the 70 dialogs and the font action.
+// Every action descriptor: the action dialogs (kActionDialogCount) and the
+// font action.
 const QList<ActionDescriptor> &actionDescriptors();
 const ActionDescriptor *findAction(const QString &name);
 

@@ -1,8 +1,12 @@
-#include "actions/core/commandline.h"
+#include "cli/commandline.h"
 
 #include "actions/core/dialogstate.h"
 #include "actions/core/palette.h"
-#include "actions/core/registry.h"
+#include "actions/dialogs/registry.h"
+#include "editor/scriptfile.h"
+#include "highlighter/core/htmlexport.h"
+
+#include <QFile>
 
 namespace zarvane {
 
@@ -65,6 +69,18 @@ CommandResult runAction(const QStringList &arguments)
     }
     const std::optional<QString> text = state.accept();
     return CommandResult { 0, text ? text->toUtf8() : QByteArray(), {} };
+}
+
+CommandResult exportHtmlFile(const QString &path)
+{
+    using namespace Qt::StringLiterals;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return { 2, {}, u"cannot read %1: %2"_s.arg(path, file.errorString()) };
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return { 2, {}, u"cannot read %1: %2"_s.arg(path, file.errorString()) };
+    return { 0, exportHtmlOfLines(readScriptFile(bytes).lines).toUtf8(), {} };
 }
 
 } // namespace zarvane

@@ -1,4 +1,4 @@
-#include "actions/core/fontchoice.h"
+#include "common/fontchoice.h"
 
 #include <QStringList>
 

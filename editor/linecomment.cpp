@@ -1,4 +1,4 @@
-#include "app/core/linecomment.h"
+#include "editor/linecomment.h"
 
 #include <algorithm>
 

@@ -20,4 +20,7 @@ CommandResult listActions();
 // a fresh start with those controls set and OK pressed.
 CommandResult runAction(const QStringList &arguments);
 
+// --export-html FILE: the file read like a script, as an HTML document.
+CommandResult exportHtmlFile(const QString &path);
+
 } // namespace zarvane

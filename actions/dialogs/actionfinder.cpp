@@ -1,8 +1,8 @@
-#include "actions/core/actionfinder.h"
+#include "actions/dialogs/actionfinder.h"
 
 #include "actions/core/dialogstate.h"
 #include "actions/core/palette.h"
-#include "actions/core/registry.h"
+#include "actions/dialogs/registry.h"
 
 #include <QRegularExpression>
 

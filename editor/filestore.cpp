@@ -1,4 +1,4 @@
-#include "app/core/filestore.h"
+#include "editor/filestore.h"
 
 #include <QFile>
 #include <QFileInfo>
