@@ -46,6 +46,12 @@ int main(int argc, char **argv)
                 return finish({ 2, {}, QStringLiteral("--export-html takes one FILE") });
             return finish(zarvane::exportHtmlFile(args.at(1)));
         }
+        if (option == u"--recognize") {
+            if (args.size() != 2)
+                return finish(
+                    { 2, {}, QStringLiteral("--recognize takes one FILE (- for standard input)") });
+            return finish(zarvane::recognizeFile(args.at(1)));
+        }
     }
 
     QApplication app(argc, argv);

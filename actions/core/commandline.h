@@ -20,4 +20,10 @@ CommandResult listActions();
 // a fresh start with those controls set and OK pressed.
 CommandResult runAction(const QStringList &arguments);
 
+// --recognize FILE: reads FILE ("-": standard input) like a script and
+// prints one line per action that wrote a run of its lines, in text order:
+// FIRST, LAST (1-based), NAME and each CONTROL=VALUE, separated by tabs, so
+// that `--action NAME CONTROL=VALUE...` writes those lines again.
+CommandResult recognizeFile(const QString &path);
+
 } // namespace zarvane
