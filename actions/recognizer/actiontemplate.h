@@ -38,6 +38,11 @@ struct Capture {
     bool nonEmpty = false;
     QStringList excluded; // whole texts that select another branch
     QString fontFlags; // FontFamily: the variant's style, ",bold,italic" and so on
+    // A field of which only a piece shows: the piece's place and length in
+    // the field's text, and the first-use text that the rest is taken from.
+    int excerptAt = -1;
+    int excerptLength = 0;
+    QString excerptOf;
 
     bool operator==(const Capture &) const = default;
 };

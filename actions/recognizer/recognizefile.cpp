@@ -62,6 +62,7 @@ CommandResult recognizeFile(const QString &path)
     if (!lines.isEmpty() && lines.first().startsWith(QChar(0xFEFF)))
         lines.first().remove(0, 1);
     QByteArray out;
+    out.reserve(bytes.size() / 2);
     for (const ActionReading &reading : ActionRecognizer::instance().recognize(lines))
         if (printable(reading))
             appendReading(out, reading);

@@ -24,13 +24,15 @@ bool captureFits(const Capture &capture, QStringView text)
 {
     switch (capture.kind) {
     case CaptureKind::Text:
+        if (capture.excerptAt >= 0 && text.size() != capture.excerptLength)
+            return false;
         if (!capture.startsWith.isNull() && !text.startsWith(capture.startsWith))
             return false;
-        if (!text.isEmpty() && capture.neverStartsWith.contains(text[0]))
+        if (text.isEmpty())
+            return !capture.nonEmpty && !capture.excluded.contains(text);
+        if (!capture.neverStartsWith.isEmpty() && capture.neverStartsWith.contains(text[0]))
             return false;
-        if (capture.nonEmpty && text.isEmpty())
-            return false;
-        return !capture.excluded.contains(text);
+        return capture.excluded.isEmpty() || !capture.excluded.contains(text);
     case CaptureKind::ColourNumber:
         return isPlainNumber(text, 8) && text.toUInt() <= 0xFFFFFFu;
     case CaptureKind::FontPoints:
@@ -65,11 +67,18 @@ bool SpanMatcher::matchLine(qsizetype line)
     if (line == m_template.lines.size())
         return (*m_accept)(m_texts);
     const QStringView text = m_lines[m_first + line];
-    const qsizetype start = indentLength(text);
-    // The action's own blanks stand last in the indentation.
-    if (!hasSuffix(text.first(start), m_template.lines[line].indent))
-        return false;
-    return matchPiece(line, 0, text, start);
+    const LineTemplate &t = m_template.lines[line];
+    // The action's own blanks stand last in the indentation. A line that
+    // begins with a field may have its first blanks from the field, so
+    // less indentation is tried too, the most first.
+    const bool fieldFirst = !t.pieces.isEmpty() && t.pieces.first().capture >= 0;
+    for (qsizetype start = indentLength(text); start >= t.indent.size(); --start) {
+        if (hasSuffix(text.first(start), t.indent) && matchPiece(line, 0, text, start))
+            return true;
+        if (!fieldFirst || m_budget <= 0)
+            break;
+    }
+    return false;
 }
 
 bool SpanMatcher::matchPiece(qsizetype line, qsizetype piece, QStringView text, qsizetype pos)

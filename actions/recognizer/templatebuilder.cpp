@@ -16,18 +16,54 @@ namespace {
 
 // Probe texts are made of private-use characters, which no generator writes
 // of its own accord, so that each can be found again in what an action
-// wrote, and a piece of one that shows alone is noticed.
+// wrote. A field's probe is twelve distinct characters, so that a piece of
+// it that shows alone ("Alarm 3" writes its seventh character) is noticed
+// and known by its place.
 constexpr char16_t kProbeFirst = 0xE000;
-constexpr char16_t kProbeLast = 0xE1FF;
+constexpr char16_t kProbeLast = 0xEFFF;
+constexpr int kProbeLength = 12;
+constexpr char16_t kFieldProbeFirst = 0xE200; // 16 characters for each field
 
 QString placeholder(int field)
 {
-    return QString(QChar(kProbeFirst)) + QChar(char16_t(0xE100 + field));
+    static QList<QString> probes;
+    while (probes.size() <= field) {
+        QString probe;
+        for (int i = 0; i < kProbeLength; ++i)
+            probe += QChar(char16_t(kFieldProbeFirst + probes.size() * 16 + i));
+        probes << probe;
+    }
+    return probes[field];
 }
 
 QString fontFamilyProbe()
 {
     return QString(QChar(kProbeFirst)) + QChar(kProbeLast);
+}
+
+// The piece of a field's probe that the output shows alone: the same piece
+// in every place it shows. nullopt when none, or pieces that differ.
+std::optional<QString> shownPart(const QString &out, const QString &probe)
+{
+    const char16_t low = probe.front().unicode();
+    const char16_t high = probe.back().unicode();
+    auto inProbe = [&](QChar c) { return c.unicode() >= low && c.unicode() <= high; };
+    std::optional<QString> part;
+    for (qsizetype i = 0; i < out.size();) {
+        if (!inProbe(out[i])) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < out.size() && inProbe(out[end]))
+            ++end;
+        const QString run = out.mid(i, end - i);
+        if (!probe.contains(run) || (part && *part != run))
+            return std::nullopt;
+        part = run;
+        i = end;
+    }
+    return part;
 }
 
 bool hasProbeCharacter(QStringView text)
@@ -173,6 +209,7 @@ struct FieldRole {
     bool open = false;
     Capture capture;
     std::optional<QString> out; // the output with it, the later fields open
+    QString shows; // open: what of the probe shows in the output
 };
 
 // Walks every variant of one action: every combination of its choices, and
@@ -195,7 +232,7 @@ public:
         if (c == m_shape.choices.size()) {
             if (prepareChoices()) {
                 for (qsizetype j = 0; j < m_roles.size(); ++j)
-                    m_roles[j] = FieldRole { placeholder(int(j)), true, {}, {} };
+                    m_roles[j] = openRole(placeholder(int(j)));
                 walkFields(0, run());
             }
             return;
@@ -258,7 +295,7 @@ private:
     {
         const TextField &field = m_shape.fields[k];
         const QString probe = placeholder(int(k));
-        FieldRole plain { probe, true, captureOf(field.control), base };
+        FieldRole plain = openRole(probe, captureOf(field.control), base);
         QList<FieldRole> others;
         for (QChar sign : { QChar(u'-'), QChar(u'+') }) {
             const QString text = sign + probe;
@@ -269,7 +306,7 @@ private:
             if (out && out->contains(text)) {
                 Capture signedCapture = captureOf(field.control);
                 signedCapture.startsWith = sign;
-                others << FieldRole { text, true, signedCapture, out };
+                others << openRole(text, signedCapture, out);
             }
         }
         QStringList fixedTexts { QString() };
@@ -283,7 +320,7 @@ private:
                 plain.capture.nonEmpty = true;
             else
                 plain.capture.excluded << text;
-            others << FieldRole { text, false, {}, out };
+            others << FieldRole { text, false, {}, out, {} };
         }
         return QList<FieldRole> { plain } + others;
     }
@@ -304,9 +341,35 @@ private:
             if (!out || seen.contains(*out))
                 continue;
             seen << *out;
-            roles << FieldRole { text, false, {}, out };
+            roles << FieldRole { text, false, {}, out, {} };
         }
         return roles;
+    }
+
+    // A field of which a piece shows, at a fixed place of its text: read back
+    // as its first-use text with that piece in its place.
+    std::optional<FieldRole> excerptRole(qsizetype k, const std::optional<QString> &out)
+    {
+        const TextField &field = m_shape.fields[k];
+        const QString probe = placeholder(int(k));
+        const std::optional<QString> part = out ? shownPart(*out, probe) : std::nullopt;
+        if (!part)
+            return std::nullopt;
+        Capture capture = captureOf(field.control);
+        capture.excerptAt = int(probe.indexOf(*part));
+        capture.excerptLength = int(part->size());
+        capture.excerptOf = field.defaultText;
+        if (capture.excerptAt + capture.excerptLength > field.defaultText.size())
+            return std::nullopt;
+        FieldRole role = openRole(probe, capture, out);
+        role.shows = *part;
+        return role;
+    }
+
+    static FieldRole openRole(
+        const QString &probe, const Capture &capture = {}, const std::optional<QString> &out = {})
+    {
+        return FieldRole { probe, true, capture, out, probe };
     }
 
     // `base` is the output with the fields before k in their roles and the
@@ -318,13 +381,19 @@ private:
             return;
         }
         const QString probe = placeholder(int(k));
-        const QList<FieldRole> roles
-            = base && base->contains(probe) ? openRoles(k, *base) : hiddenRoles(k);
+        QList<FieldRole> roles;
+        if (base && base->contains(probe)) {
+            roles = openRoles(k, *base);
+        } else {
+            roles = hiddenRoles(k);
+            if (std::optional<FieldRole> part = excerptRole(k, base))
+                roles << *part;
+        }
         for (const FieldRole &role : roles) {
             m_roles[k] = role;
             walkFields(k + 1, role.out);
         }
-        m_roles[k] = FieldRole { probe, true, {}, {} };
+        m_roles[k] = openRole(probe);
     }
 
     // The probes whose text may show in this variant's output, each with
@@ -334,7 +403,7 @@ private:
         QList<std::pair<QString, Capture>> list;
         for (const FieldRole &role : m_roles)
             if (role.open)
-                list << std::pair { role.text, role.capture };
+                list << std::pair { role.shows, role.capture };
         for (qsizetype i = 0; i < m_shape.colours.size(); ++i)
             list << std::pair { QString::number(colourNumber(colourProbe(int(i)))),
                 captureOf(m_shape.colours[i], CaptureKind::ColourNumber) };
@@ -379,20 +448,24 @@ std::optional<LineTemplate> lineTemplate(QStringView line,
     QList<QString> &capturedProbes)
 {
     LineTemplate result;
-    QString literal;
-    auto flush = [&] {
-        if (!literal.isEmpty())
-            result.pieces << Piece { literal, -1 };
-        literal.clear();
+    qsizetype literalStart = 0;
+    auto flush = [&](qsizetype end) {
+        if (end > literalStart)
+            result.pieces << Piece { line.sliced(literalStart, end - literalStart).toString(), -1 };
     };
     for (qsizetype i = 0; i < line.size();) {
-        const auto probe = std::find_if(probes.cbegin(), probes.cend(),
-            [&](const auto &p) { return line.sliced(i).startsWith(p.first); });
+        // Probes begin with a private-use character, a sign or a digit.
+        const QChar c = line[i];
+        const bool mayStart = c.unicode() >= kProbeFirst || c == u'-' || c == u'+' || c.isDigit();
+        const auto probe = !mayStart
+            ? probes.cend()
+            : std::find_if(probes.cbegin(), probes.cend(),
+                [&](const auto &p) { return hasPrefix(line.sliced(i), p.first); });
         if (probe == probes.cend()) {
-            literal += line[i++];
+            ++i;
             continue;
         }
-        flush();
+        flush(i);
         qsizetype index = capturedProbes.indexOf(probe->first);
         if (index < 0) {
             index = captures.size();
@@ -401,8 +474,9 @@ std::optional<LineTemplate> lineTemplate(QStringView line,
         }
         result.pieces << Piece { {}, int(index) };
         i += probe->first.size();
+        literalStart = i;
     }
-    flush();
+    flush(line.size());
     for (const Piece &piece : result.pieces)
         if (hasProbeCharacter(piece.literal))
             return std::nullopt;
@@ -438,7 +512,7 @@ void VariantWalk::leaf(const std::optional<QString> &out)
     // An open field that does not show, or a font with only one of its face
     // and size showing, cannot be read back.
     for (const FieldRole &role : m_roles)
-        if (role.open && !capturedProbes.contains(role.text))
+        if (role.open && !capturedProbes.contains(role.shows))
             return;
     if (!m_shape.font.isEmpty()) {
         const bool family = capturedProbes.contains(fontFamilyProbe());
@@ -466,7 +540,9 @@ QString templateKey(const ActionTemplate &t)
     }
     for (const Capture &c : t.captures) {
         key += c.control + u'\x04' + QString::number(int(c.kind)) + c.startsWith + c.neverStartsWith
-            + (c.nonEmpty ? u"!"_s : QString()) + c.excluded.join(u'\x05') + c.fontFlags + u'\x06';
+            + (c.nonEmpty ? u"!"_s : QString()) + c.excluded.join(u'\x05') + c.fontFlags + u'\x05'
+            + QString::number(c.excerptAt) + u'\x05' + QString::number(c.excerptLength) + u'\x05'
+            + c.excerptOf + u'\x06';
     }
     return key;
 }
@@ -547,7 +623,12 @@ QList<ControlValue> capturedValues(const ActionTemplate &t, std::span<const QStr
         const Capture &c = t.captures[i];
         switch (c.kind) {
         case CaptureKind::Text:
-            values << ControlValue { c.control, texts[i].toString() };
+            if (c.excerptAt >= 0)
+                values << ControlValue { c.control,
+                    c.excerptOf.left(c.excerptAt) + texts[i].toString()
+                        + c.excerptOf.mid(c.excerptAt + c.excerptLength) };
+            else
+                values << ControlValue { c.control, texts[i].toString() };
             break;
         case CaptureKind::ColourNumber:
             values << ControlValue { c.control, hexColour(colourOfNumber(texts[i].toUInt())) };

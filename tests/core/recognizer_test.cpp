@@ -272,3 +272,55 @@ TEST(Recognizer, ReadsIndentedLinesButNotMissingOwnBlanks)
     EXPECT_EQ(
         readingsOf(unbraced), "2-2 Image56 | 3-4 GravityForm eDir=270 eGrav=0.5 | 5-5 Image58");
 }
+
+// Actions with random values (seeded): each text alone is covered by
+// readings that replay it, and so is a file of them all, indented at random.
+TEST(Recognizer, RandomActionTextsReadBackAloneAndTogether)
+{
+    std::mt19937 random(20240611);
+    const QString indents[] = { QString(), u"    "_s, u"\t"_s, u"\t  "_s };
+    QStringList file;
+    for (int n = 0; n < 400; ++n) {
+        const RandomAction a = randomAction(random);
+        SCOPED_TRACE((a.action + u' ' + a.assignments.join(u' ')).toStdString());
+        const QStringList lines = linesOfAction(a.text);
+        const QList<ActionReading> readings = recognized(lines);
+        EXPECT_EQ(coveredLines(readings), lines.size()) << a.text.toStdString();
+        expectReadingsReplay(readings, lines);
+        const QString indent = indents[random() % std::size(indents)];
+        for (const QString &line : lines)
+            file << indent + line;
+    }
+    const QList<ActionReading> readings = recognized(file);
+    EXPECT_EQ(coveredLines(readings), file.size());
+    expectReadingsReplay(readings, file);
+}
+
+// A range is read on its own: its spans lie inside it and keep the line
+// numbers of the whole script; readingAt() finds the span holding a line.
+TEST(Recognizer, ReadsARangeAndFindsTheReadingOfALine)
+{
+    const QStringList lines { "/* path */", "with(other) ", "{", "path_index=p;", "speed=2;",
+        "path_position=0;", "}", "motion_set(90,4);", "" };
+    const QList<ActionReading> all = recognized(lines);
+    ASSERT_EQ(all.size(), 2);
+    for (int line : { 1, 4, 6 })
+        EXPECT_EQ(readingAt(all, line), &all[0]) << line;
+    EXPECT_EQ(readingAt(all, 7), &all[1]);
+    for (int line : { -1, 0, 8, 9 })
+        EXPECT_EQ(readingAt(all, line), nullptr) << line;
+
+    const ActionRecognizer &r = ActionRecognizer::instance();
+    EXPECT_EQ(r.recognize(lines, 1, 7), all);
+    // Cut through the block, the braces stand alone and the lines between
+    // them are read as what else writes them.
+    const QList<ActionReading> inner = r.recognize(lines, 2, 6);
+    ASSERT_FALSE(inner.isEmpty());
+    EXPECT_EQ(inner.first().firstLine, 2);
+    EXPECT_EQ(inner.first().action, u"Image56");
+    EXPECT_EQ(inner.last().lastLine, 6);
+    EXPECT_EQ(inner.last().action, u"Image58");
+    EXPECT_TRUE(r.recognize(lines, 5, 2).isEmpty());
+    EXPECT_EQ(r.recognize(lines, -5, 100), all);
+    EXPECT_GE(r.maxSpanLines(), 8); // "Draw the lives as image" writes eight lines
+}
