@@ -105,6 +105,23 @@ inline bool hasSuffix(QStringView text, QStringView suffix)
                 == 0);
 }
 
+// Calls f(start, end) for each longest run of characters of `text` that
+// `in` takes.
+template <typename In, typename F> void forEachRun(QStringView text, In &&in, F &&f)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        if (!in(text[i])) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i + 1;
+        while (end < text.size() && in(text[end]))
+            ++end;
+        f(i, end);
+        i = end;
+    }
+}
+
 // Every variant of every palette action that writes text: the dialogs, the
 // font action and the fixed texts, found by running the actions' own
 // generators on probe values.

@@ -49,20 +49,14 @@ std::optional<QString> shownPart(const QString &out, const QString &probe)
     const char16_t high = probe.back().unicode();
     auto inProbe = [&](QChar c) { return c.unicode() >= low && c.unicode() <= high; };
     std::optional<QString> part;
-    for (qsizetype i = 0; i < out.size();) {
-        if (!inProbe(out[i])) {
-            ++i;
-            continue;
-        }
-        qsizetype end = i;
-        while (end < out.size() && inProbe(out[end]))
-            ++end;
-        const QString run = out.mid(i, end - i);
-        if (!probe.contains(run) || (part && *part != run))
-            return std::nullopt;
+    bool mixed = false;
+    forEachRun(out, inProbe, [&](qsizetype start, qsizetype end) {
+        const QString run = out.mid(start, end - start);
+        mixed = mixed || !probe.contains(run) || (part && *part != run);
         part = run;
-        i = end;
-    }
+    });
+    if (mixed)
+        return std::nullopt;
     return part;
 }
 

@@ -43,20 +43,12 @@ QList<QStringView> wholeWords(const LineTemplate &line)
         if (pieces[p].capture >= 0)
             continue;
         const QStringView text = pieces[p].literal;
-        for (qsizetype i = 0; i < text.size();) {
-            if (!isWordChar(text[i])) {
-                ++i;
-                continue;
-            }
-            qsizetype end = i;
-            while (end < text.size() && isWordChar(text[end]))
-                ++end;
-            const bool boundedBefore = i > 0 || p == 0;
+        forEachRun(text, isWordChar, [&](qsizetype start, qsizetype end) {
+            const bool boundedBefore = start > 0 || p == 0;
             const bool boundedAfter = end < text.size() || p + 1 == pieces.size();
             if (boundedBefore && boundedAfter)
-                words << text.sliced(i, end - i);
-            i = end;
-        }
+                words << text.sliced(start, end - start);
+        });
     }
     return words;
 }
@@ -140,19 +132,11 @@ void TemplateIndex::file(int index, const QHash<QStringView, int> &frequency)
 void TemplateIndex::candidates(QStringView content, QList<int> &out) const
 {
     out.clear();
-    for (qsizetype i = 0; i < content.size();) {
-        if (!isWordChar(content[i])) {
-            ++i;
-            continue;
-        }
-        qsizetype end = i;
-        while (end < content.size() && isWordChar(content[end]))
-            ++end;
-        const auto found = m_byWord.constFind(content.sliced(i, end - i));
+    forEachRun(content, isWordChar, [&](qsizetype start, qsizetype end) {
+        const auto found = m_byWord.constFind(content.sliced(start, end - start));
         if (found != m_byWord.cend())
             out += *found;
-        i = end;
-    }
+    });
     if (!content.isEmpty())
         out += m_byFirstChar.value(content[0].unicode());
     out += m_everywhere;
