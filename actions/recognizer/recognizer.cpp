@@ -5,6 +5,7 @@
 #include "actions/recognizer/spanmatcher.h"
 #include "actions/recognizer/templateindex.h"
 
+#include <QMutex>
 #include <QSet>
 
 #include <algorithm>
@@ -95,8 +96,11 @@ struct ActionRecognizer::Engine {
     {
     }
 
-    const DialogState &preparedState(int t) const
+    mutable QMutex preparing; // the recognizer may serve several threads
+
+    DialogState preparedState(int t) const
     {
+        const QMutexLocker lock(&preparing);
         std::optional<DialogState> &state = prepared[size_t(t)];
         if (!state) {
             const ActionTemplate &tmpl = index.templates()[t];

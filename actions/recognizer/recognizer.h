@@ -29,7 +29,8 @@ class TemplateIndex;
 // all ways to cut the lines into actions it picks the one that covers the
 // most lines, then the one with the fewest actions, then the one whose
 // actions write the most characters of their own (not from fields); where
-// actions still tie, the one that comes first in the palette.
+// actions still tie, the one that comes first in the palette. It may be
+// used from several threads at once.
 class ActionRecognizer {
 public:
     // Built once, from the action descriptors and the palette.

@@ -24,15 +24,21 @@ constexpr char16_t kProbeLast = 0xEFFF;
 constexpr int kProbeLength = 12;
 constexpr char16_t kFieldProbeFirst = 0xE200; // 16 characters for each field
 
+constexpr int kMaxFields = 64;
+
 QString placeholder(int field)
 {
-    static QList<QString> probes;
-    while (probes.size() <= field) {
-        QString probe;
-        for (int i = 0; i < kProbeLength; ++i)
-            probe += QChar(char16_t(kFieldProbeFirst + probes.size() * 16 + i));
-        probes << probe;
-    }
+    static const QList<QString> probes = [] {
+        QList<QString> list;
+        for (int f = 0; f < kMaxFields; ++f) {
+            QString probe;
+            for (int i = 0; i < kProbeLength; ++i)
+                probe += QChar(char16_t(kFieldProbeFirst + f * 16 + i));
+            list << probe;
+        }
+        return list;
+    }();
+    Q_ASSERT(field < kMaxFields);
     return probes[field];
 }
 
