@@ -48,7 +48,7 @@ SpanMatcher::SpanMatcher(const ActionTemplate &t, const QStringList &lines, qsiz
     : m_template(t)
     , m_lines(lines)
     , m_first(first)
-    , m_texts(t.captures.size())
+    , m_texts(t.captures.size(), QStringView())
     , m_bound(t.captures.size(), false)
 {
 }
@@ -94,6 +94,25 @@ bool SpanMatcher::matchPiece(qsizetype line, qsizetype piece, QStringView text, 
         && matchPiece(line, piece + 1, text, pos + fixed.size());
 }
 
+bool SpanMatcher::restCanFollow(qsizetype line, qsizetype piece, QStringView text, qsizetype pos)
+{
+    // The literals in order; captures, even those already read, are passed
+    // over, which keeps the test true for every way that can still fit.
+    const QList<Piece> &pieces = m_template.lines[line].pieces;
+    for (qsizetype k = piece; k < pieces.size(); ++k) {
+        if (pieces[k].capture >= 0)
+            continue;
+        const QStringView fixed = pieces[k].literal;
+        if (k + 1 == pieces.size())
+            return text.size() - fixed.size() >= pos && hasSuffix(text, fixed);
+        const qsizetype at = text.indexOf(fixed, pos);
+        if (at < 0)
+            return false;
+        pos = at + fixed.size();
+    }
+    return true;
+}
+
 bool SpanMatcher::tryEnd(
     qsizetype line, qsizetype piece, QStringView text, qsizetype pos, qsizetype end)
 {
@@ -121,8 +140,12 @@ bool SpanMatcher::matchCapture(qsizetype line, qsizetype piece, QStringView text
             found = end >= pos && hasSuffix(text, next) && tryEnd(line, piece, text, pos, end);
         } else {
             for (qsizetype end = text.indexOf(next, pos); end >= 0 && !found && m_budget > 0;
-                 end = text.indexOf(next, end + 1))
+                 end = text.indexOf(next, end + 1)) {
+                // What cannot follow here cannot follow further right.
+                if (!restCanFollow(line, piece + 1, text, end))
+                    break;
                 found = tryEnd(line, piece, text, pos, end);
+            }
         }
     } else {
         for (qsizetype end = pos; end <= text.size() && !found && m_budget > 0; ++end)

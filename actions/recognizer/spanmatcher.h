@@ -32,6 +32,7 @@ private:
     bool matchLine(qsizetype line);
     bool matchPiece(qsizetype line, qsizetype piece, QStringView text, qsizetype pos);
     bool matchCapture(qsizetype line, qsizetype piece, QStringView text, qsizetype pos);
+    bool restCanFollow(qsizetype line, qsizetype piece, QStringView text, qsizetype pos);
     bool tryEnd(qsizetype line, qsizetype piece, QStringView text, qsizetype pos, qsizetype end);
 
     const ActionTemplate &m_template;

@@ -25,11 +25,17 @@ constexpr std::array<qint8, 128> kSlots = [] {
     return table;
 }();
 
+constexpr std::array<bool, 128> kWordChars = [] {
+    std::array<bool, 128> word {};
+    for (int c = 0; c < 128; ++c)
+        word[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+            || c == '_';
+    return word;
+}();
+
 bool isWordChar(QChar c)
 {
-    const char16_t u = c.unicode();
-    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9')
-        || u == u'_';
+    return c.unicode() < 128 && kWordChars[c.unicode()];
 }
 
 // The whole words of a template's first line: runs of word characters that
@@ -122,6 +128,8 @@ void TemplateIndex::file(int index, const QHash<QStringView, int> &frequency)
                 return fa != fb ? fa < fb : a.size() > b.size();
             });
         m_byWord[rarest] << index;
+        m_wordStarts[rarest[0].unicode()] = true;
+        m_longestWord = std::max(m_longestWord, rarest.size());
     } else if (!first.pieces.isEmpty() && first.pieces.first().capture < 0) {
         m_byFirstChar[first.pieces.first().literal[0].unicode()] << index;
     } else {
@@ -132,18 +140,34 @@ void TemplateIndex::file(int index, const QHash<QStringView, int> &frequency)
 void TemplateIndex::candidates(QStringView content, QList<int> &out) const
 {
     out.clear();
-    forEachRun(content, isWordChar, [&](qsizetype start, qsizetype end) {
-        const auto found = m_byWord.constFind(content.sliced(start, end - start));
-        if (found != m_byWord.cend())
-            out += *found;
-    });
+    // One pass over the line: the words templates are filed under (most
+    // words begin no filed word and are passed over unhashed), and the
+    // separators.
+    Separators have {};
+    const qsizetype n = content.size();
+    for (qsizetype i = 0; i < n;) {
+        const char16_t c = content[i].unicode();
+        if (c < 128 && kWordChars[c]) {
+            qsizetype end = i + 1;
+            while (end < n && content[end].unicode() < 128 && kWordChars[content[end].unicode()])
+                ++end;
+            if (end - i <= m_longestWord && m_wordStarts[c]) {
+                const auto found = m_byWord.constFind(content.sliced(i, end - i));
+                if (found != m_byWord.cend())
+                    out += *found;
+            }
+            i = end;
+            continue;
+        }
+        if (c < 128 && kSlots[c] >= 0 && have[kSlots[c]] < 255)
+            ++have[kSlots[c]];
+        ++i;
+    }
     if (!content.isEmpty())
         out += m_byFirstChar.value(content[0].unicode());
     out += m_everywhere;
     if (out.isEmpty())
         return;
-
-    const Separators have = separatorsOf(content);
     out.removeIf([&](int t) {
         return m_minLength[t] > content.size() || !hasPrefix(content, m_head[t])
             || !hasSuffix(content, m_tail[t]) || !covers(have, m_needs[t]);

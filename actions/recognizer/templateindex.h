@@ -37,6 +37,8 @@ private:
     QList<QString> m_head; // the text the first line begins with, if it begins with one
     QList<QString> m_tail; // and the text it ends with
     QHash<QStringView, QList<int>> m_byWord;
+    std::array<bool, 128> m_wordStarts {}; // the first characters of the filed words
+    qsizetype m_longestWord = 0;
     QHash<char16_t, QList<int>> m_byFirstChar;
     QList<int> m_everywhere;
     int m_maxHeight = 1;
