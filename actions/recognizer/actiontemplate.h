@@ -127,6 +127,12 @@ template <typename In, typename F> void forEachRun(QStringView text, In &&in, F 
 // generators on probe values.
 QList<ActionTemplate> deriveActionTemplates();
 
+// The colour whose GML colour number is `number` (see colourNumber()).
+inline Rgb colourOfNumber(quint32 number)
+{
+    return rgb(int(number & 0xff), int((number >> 8) & 0xff), int((number >> 16) & 0xff));
+}
+
 // The captured texts of a match turned into control values (a colour's
 // number into #RRGGBB, a font's face and size into one font value).
 QList<ControlValue> capturedValues(const ActionTemplate &t, std::span<const QStringView> texts);
