@@ -37,7 +37,8 @@ public:
     static const ActionRecognizer &instance();
     ~ActionRecognizer();
 
-    // The readings of all lines, in text order; their spans never overlap.
+    // The readings of all lines (each without its line break), in text
+    // order; their spans never overlap.
     QList<ActionReading> recognize(const QStringList &lines) const;
 
     // The readings of lines[first..last] alone: every span lies inside that
