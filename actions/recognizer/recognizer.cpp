@@ -2,6 +2,8 @@
 
 #include "actions/core/commandline.h"
 #include "actions/core/dialogstate.h"
+#include "actions/core/palette.h"
+#include "actions/core/registry.h"
 #include "actions/recognizer/spanmatcher.h"
 #include "actions/recognizer/templateindex.h"
 
@@ -332,6 +334,19 @@ std::optional<QString> replayReading(const ActionReading &reading)
     if (result.exitCode != 0 || result.out.isEmpty())
         return std::nullopt;
     return QString::fromUtf8(result.out);
+}
+
+std::optional<DialogState> readingState(const ActionReading &reading)
+{
+    const PaletteIcon *icon = findPaletteIcon(reading.icon);
+    const ActionDescriptor *action = icon ? findAction(icon->target) : nullptr;
+    if (!action)
+        return std::nullopt;
+    DialogState state(*action);
+    for (const ControlValue &v : reading.values)
+        if (!state.assign(v.control, v.value).isEmpty())
+            return std::nullopt;
+    return state;
 }
 
 } // namespace zarvane

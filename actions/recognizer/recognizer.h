@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actions/core/dialogstate.h"
 #include "actions/recognizer/actiontemplate.h"
 
 #include <QStringList>
@@ -66,5 +67,10 @@ const ActionReading *readingAt(const QList<ActionReading> &readings, int line);
 // What `zarvane --action` writes for the reading: nullopt when the action
 // writes nothing or a value does not fit its control.
 std::optional<QString> replayReading(const ActionReading &reading);
+
+// The dialog the reading stands for: its first-use values with the
+// reading's values applied, ready to be shown and edited. nullopt for a
+// fixed text, which has no dialog.
+std::optional<DialogState> readingState(const ActionReading &reading);
 
 } // namespace zarvane

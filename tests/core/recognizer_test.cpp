@@ -323,4 +323,25 @@ TEST(Recognizer, ReadsARangeAndFindsTheReadingOfALine)
     EXPECT_TRUE(r.recognize(lines, 5, 2).isEmpty());
     EXPECT_EQ(r.recognize(lines, -5, 100), all);
     EXPECT_GE(r.maxSpanLines(), 8); // "Draw the lives as image" writes eight lines
+
+    // The reading as a dialog: first-use values with the reading's applied.
+    const std::optional<DialogState> path = readingState(all[0]);
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ(path->values().text(u"ePath"_s), u"p");
+    EXPECT_TRUE(path->values().isOn(u"rb_other"_s));
+    EXPECT_EQ(path->accept(), replayReading(all[0]));
+}
+
+// A realistic script (the benchmark corpus, small): statements, comments,
+// long lines and action texts. Whatever the readings, each one replays.
+TEST(Recognizer, EveryReadingOfARealisticScriptReplays)
+{
+    GmlCorpusOptions options;
+    options.seed = 7;
+    options.maxLines = 3000;
+    const QStringList lines = QString::fromUtf8(gmlCorpus(options)).split(u'\n');
+    const QList<ActionReading> readings = recognized(lines);
+    // Action texts, calls, assignments, comments and braces make most lines.
+    EXPECT_GT(readings.size(), lines.size() / 3);
+    expectReadingsReplay(readings, lines);
 }
