@@ -89,6 +89,8 @@ int main(int argc, char **argv)
         return finish(zarvane::listActions());
     case StartMode::Action:
         return finish(zarvane::runAction(options.values));
+    case StartMode::Recognize:
+        return finish(zarvane::recognizeFile(options.values.first()));
     case StartMode::ExportHtml:
         return finish(zarvane::exportHtmlFile(options.values.first()));
     case StartMode::Gui:

@@ -23,4 +23,10 @@ CommandResult runAction(const QStringList &arguments);
 // --export-html FILE: the file read like a script, as an HTML document.
 CommandResult exportHtmlFile(const QString &path);
 
+// --recognize FILE: reads FILE ("-": standard input) like a script and
+// prints one line per action that wrote a run of its lines, in text order:
+// FIRST, LAST (1-based), NAME and each CONTROL=VALUE, separated by tabs, so
+// that `--action NAME CONTROL=VALUE...` writes those lines again.
+CommandResult recognizeFile(const QString &path);
+
 } // namespace zarvane

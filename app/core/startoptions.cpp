@@ -19,9 +19,9 @@ struct OptionDoc {
     QString description;
 };
 
-const std::array<OptionDoc, 6> &optionDocs()
+const std::array<OptionDoc, 7> &optionDocs()
 {
-    static const std::array<OptionDoc, 6> docs { {
+    static const std::array<OptionDoc, 7> docs { {
         { { u"h"_s, u"help"_s }, {}, {}, u"Show this help and exit."_s },
         { { u"v"_s, u"version"_s }, {}, {}, u"Show the version and exit."_s },
         { { u"list-actions"_s }, {}, {},
@@ -30,6 +30,10 @@ const std::array<OptionDoc, 6> &optionDocs()
         { { u"action"_s }, u"NAME"_s, u"[CONTROL=VALUE]..."_s,
             u"Print the GML that one palette action writes. NAME is a dialog or icon name; "
             "each CONTROL=VALUE sets one control of its dialog before OK is pressed."_s },
+        { { u"recognize"_s }, u"FILE"_s, {},
+            u"Print one line per palette action whose text FILE holds (- reads standard "
+            "input): first and last line, NAME and each CONTROL=VALUE, tab-separated, as "
+            "--action takes them."_s },
         { { u"export-html"_s }, u"FILE"_s, {},
             u"Write FILE as a coloured HTML document to standard output."_s },
         { { u"-"_s }, {}, {},
@@ -43,7 +47,8 @@ const QString kSynopsis = u"zarvane [OPTION]... [--] [SCRIPT]"_s;
 const QString kDescription
     = u"Zarvane edits GML scripts; its action palette writes the GML of Game Maker's actions. "
       "SCRIPT is opened at start-up and becomes the current file, also when it does not "
-      "exist yet. The tools --list-actions, --action and --export-html need no display."_s;
+      "exist yet. The tools --list-actions, --action, --recognize and --export-html need no "
+      "display."_s;
 const QString kQtOptions = u"Qt's own options, such as -platform NAME, -style NAME and -reverse, "
                            "are handed on to Qt."_s;
 const QString kExitStatus = u"0 when all went well, 1 when no display could be opened, 2 for a "
@@ -166,6 +171,13 @@ StartOptions toolOrWindow(const QCommandLineParser &parser)
         options.values = QStringList { parser.value(u"action"_s) } + positional;
         ++tools;
     }
+    if (parser.isSet(u"recognize"_s)) {
+        options.mode = StartMode::Recognize;
+        options.values = parser.values(u"recognize"_s) + positional;
+        if (options.values.size() != 1)
+            return failed(u"--recognize takes one FILE (- for standard input)"_s);
+        ++tools;
+    }
     if (parser.isSet(u"export-html"_s)) {
         options.mode = StartMode::ExportHtml;
         options.values = parser.values(u"export-html"_s) + positional;
@@ -174,7 +186,8 @@ StartOptions toolOrWindow(const QCommandLineParser &parser)
         ++tools;
     }
     if (tools > 1)
-        return failed(u"--list-actions, --action and --export-html cannot be combined"_s);
+        return failed(
+            u"--list-actions, --action, --recognize and --export-html cannot be combined"_s);
     if (tools == 0 && !positional.isEmpty())
         options.script = positional.first(); // further arguments are ignored
     return options;

@@ -12,6 +12,7 @@ enum class StartMode {
     Version,
     ListActions,
     Action, // `values`: the action's name, then its CONTROL=VALUE pairs
+    Recognize, // `values`: the one FILE, "-" for standard input
     ExportHtml, // `values`: the one FILE
     Error, // `error` says why; exit status 2
 };

@@ -67,7 +67,7 @@ QString droppedScript(const QMimeData &mime)
     for (const QUrl &url : mime.urls()) {
         if (!url.isLocalFile())
             continue;
-        const QString path = url.toLocalFile();
+        QString path = url.toLocalFile();
         if (!QFileInfo(path).isDir())
             return path;
     }

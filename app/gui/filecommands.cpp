@@ -210,7 +210,7 @@ QString FileCommands::dialogStart(const QString &lastName) const
     if (!lastName.isEmpty())
         return lastName;
     if (!m_currentFile.isEmpty()) {
-        const QString folder = QFileInfo(m_currentFile).absolutePath();
+        QString folder = QFileInfo(m_currentFile).absolutePath();
         if (QFileInfo(folder).isDir())
             return folder;
     }

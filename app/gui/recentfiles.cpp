@@ -68,7 +68,7 @@ void RecentFiles::rebuild()
     }
     const QStringList list = files();
     for (int i = 0; i < list.size(); ++i) {
-        const QString path = list.at(i);
+        const QString &path = list.at(i);
         QAction *action = m_menu->addAction(recentFileCaption(i, path));
         action->setObjectName(u"RecentFile%1"_s.arg(i + 1));
         connect(action, &QAction::triggered, this, [this, path] { m_files.openNamed(path); });

@@ -1,0 +1,110 @@
+// The recogniser against --export-html on the 20 MB benchmark script: both
+// read the same file in the same run, alternating, and the medians and their
+// ratio are printed. `recognize_bench [ROUNDS]`. Twice: as the command line
+// runs them (`zarvane --recognize FILE` and `zarvane --export-html FILE` as
+// processes, so each pays its start, the recogniser its set-up), and as
+// library calls in one process (the recogniser's set-up, done once, timed
+// apart). Times are CPU time (user and system), which other work on a
+// shared machine disturbs less than the wall clock.
+
+#include "actions/recognizer/recognizer.h"
+#include "bench/gmlcorpus.h"
+#include "cli/commandline.h"
+#include "highlighter/core/htmlexport.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+double cpuMilliseconds(int who)
+{
+    rusage u {};
+    getrusage(who, &u);
+    auto ms = [](const timeval &t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return ms(u.ru_utime) + ms(u.ru_stime);
+}
+
+template <typename F> double millisecondsOf(int who, F &&f)
+{
+    const double start = cpuMilliseconds(who);
+    f();
+    return cpuMilliseconds(who) - start;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The CPU time of `zarvane OPTION FILE` run to its end, output discarded.
+double commandMilliseconds(const QString &option, const QString &path)
+{
+    return millisecondsOf(RUSAGE_CHILDREN, [&] {
+        QProcess p;
+        p.setStandardOutputFile(QProcess::nullDevice());
+        p.start(QStringLiteral(ZARVANE_BINARY), { option, path });
+        p.waitForFinished(-1);
+    });
+}
+
+void report(const char *what, const std::vector<double> &recognise,
+    const std::vector<double> &exportHtml, double setUp = 0)
+{
+    const double r = median(recognise), e = median(exportHtml);
+    std::printf(
+        "%s median: --recognize %.1f ms, --export-html %.1f ms, ratio %.2f", what, r, e, r / e);
+    if (setUp > 0)
+        std::printf(" (%.2f with the set-up)", (r + setUp) / e);
+    std::printf("\n");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.gml"));
+    const QByteArray script = zarvane::gmlCorpus();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size())
+        return 2;
+    file.close();
+    std::printf("script: %lld bytes, %lld lines\n", (long long)script.size(),
+        (long long)script.count('\n'));
+
+    std::vector<double> recognise, exportHtml;
+    for (int round = 0; round < rounds; ++round) {
+        recognise.push_back(commandMilliseconds(QStringLiteral("--recognize"), path));
+        exportHtml.push_back(commandMilliseconds(QStringLiteral("--export-html"), path));
+        std::printf("command round %d: --recognize %.1f ms, --export-html %.1f ms\n", round + 1,
+            recognise.back(), exportHtml.back());
+    }
+    report("command", recognise, exportHtml);
+
+    const double setUp = millisecondsOf(RUSAGE_SELF, [] { zarvane::ActionRecognizer::instance(); });
+    std::printf("recogniser set-up: %.1f ms, %lld templates\n", setUp,
+        (long long)zarvane::ActionRecognizer::instance().templates().size());
+    recognise.clear();
+    exportHtml.clear();
+    qsizetype spans = 0;
+    for (int round = 0; round < rounds; ++round) {
+        recognise.push_back(millisecondsOf(
+            RUSAGE_SELF, [&] { spans = zarvane::recognizeFile(path).out.count('\n'); }));
+        exportHtml.push_back(millisecondsOf(RUSAGE_SELF, [&] { zarvane::exportHtmlFile(path); }));
+        std::printf("library round %d: recognise %.1f ms (%lld spans), export %.1f ms\n", round + 1,
+            recognise.back(), (long long)spans, exportHtml.back());
+    }
+    report("library", recognise, exportHtml, setUp);
+    return 0;
+}
