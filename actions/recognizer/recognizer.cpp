@@ -5,7 +5,6 @@
 #include "actions/dialogs/registry.h"
 #include "actions/recognizer/spanmatcher.h"
 #include "actions/recognizer/templateindex.h"
-#include "cli/commandline.h"
 
 #include <QMutex>
 #include <QSet>
@@ -327,13 +326,22 @@ const ActionReading *readingAt(const QList<ActionReading> &readings, int line)
 
 std::optional<QString> replayReading(const ActionReading &reading)
 {
-    QStringList arguments { reading.action };
-    for (const ControlValue &v : reading.values)
-        arguments << v.control + u'=' + v.value;
-    const CommandResult result = runAction(arguments);
-    if (result.exitCode != 0 || result.out.isEmpty())
+    // The same path as `zarvane --action`: a fixed text is the icon's own
+    // text, a dialog writes what OK writes after the values are applied.
+    const PaletteIcon *icon = findPaletteIcon(reading.icon);
+    if (icon
+        && (icon->action == PaletteAction::FixedText || icon->action == PaletteAction::Message)) {
+        if (!reading.values.isEmpty() || icon->target.isEmpty())
+            return std::nullopt;
+        return icon->target;
+    }
+    const std::optional<DialogState> state = readingState(reading);
+    if (!state)
         return std::nullopt;
-    return QString::fromUtf8(result.out);
+    std::optional<QString> text = state->accept();
+    if (!text || text->isEmpty())
+        return std::nullopt;
+    return text;
 }
 
 std::optional<DialogState> readingState(const ActionReading &reading)
