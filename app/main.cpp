@@ -1,4 +1,6 @@
 #include "actions/core/commandline.h"
+#include "app/core/errorline.h"
+#include "app/core/filenames.h"
 #include "app/gui/filecommands.h"
 #include "app/gui/mainwindow.h"
 #include "highlighter/core/htmlexport.h"
@@ -7,34 +9,36 @@
 #include <QFont>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
 // Command-line tools run without a window, so they work without a display.
+// Output that does not reach its file (a full disk, a closed pipe) is a
+// failure, reported with its reason.
 int finish(const zarvane::CommandResult &result)
 {
-    if (!result.out.isEmpty())
-        std::fwrite(result.out.constData(), 1, size_t(result.out.size()), stdout);
+    const auto size = size_t(result.out.size());
+    const bool written = std::fwrite(result.out.constData(), 1, size, stdout) == size
+        && std::fflush(stdout) == 0 && std::fclose(stdout) == 0;
+    const int writeError = errno;
     if (!result.error.isEmpty())
-        std::fprintf(stderr, "zarvane: %s\n", result.error.toUtf8().constData());
-    std::fflush(stdout);
+        std::fprintf(stderr, "zarvane: %s\n", zarvane::oneLine(result.error).toUtf8().constData());
+    if (!written) {
+        std::fprintf(stderr, "zarvane: cannot write the output: %s\n", std::strerror(writeError));
+        return 1;
+    }
     return result.exitCode;
-}
-
-QStringList argumentsOf(int argc, char **argv)
-{
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    return args;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const QStringList args = argumentsOf(argc, argv);
+    // File names stay the bytes the system gave, even when not UTF-8.
+    const QStringList args = zarvane::decodeArguments(argc, argv).mid(1);
     if (!args.isEmpty()) {
         const QString &option = args.first();
         if (option == u"--list-actions")
@@ -57,7 +61,7 @@ int main(int argc, char **argv)
 
     zarvane::MainWindow window;
     // The first argument names a script to load; further ones are ignored.
-    const QStringList appArgs = QApplication::arguments().mid(1);
+    const QStringList appArgs = zarvane::decodeArguments(argc, argv).mid(1);
     window.show();
     if (!appArgs.isEmpty())
         window.fileCommands()->openFromCommandLine(appArgs.first());
