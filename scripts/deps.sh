@@ -7,6 +7,7 @@ packages=(
   fonts-liberation2
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool xclip imagemagick x11-utils
+  python3 python3-html5lib util-linux
 )
 missing=()
 for p in "${packages[@]}"; do
