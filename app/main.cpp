@@ -5,33 +5,36 @@
 #include "app/gui/mainwindow.h"
 #include "app/gui/windowmemory.h"
 #include "cli/commandline.h"
+#include "cli/errorline.h"
+#include "editor/filenames.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
 // Command-line tools run without a window, so they work without a display.
+// Output that does not reach its file (a full disk, a closed pipe) is a
+// failure, reported with its reason.
 int finish(const zarvane::CommandResult &result)
 {
-    if (!result.out.isEmpty())
-        std::fwrite(result.out.constData(), 1, size_t(result.out.size()), stdout);
+    const auto size = size_t(result.out.size());
+    const bool written = std::fwrite(result.out.constData(), 1, size, stdout) == size
+        && std::fflush(stdout) == 0 && std::fclose(stdout) == 0;
+    const int writeError = errno;
     if (!result.error.isEmpty())
-        std::fprintf(stderr, "zarvane: %s\n", result.error.toUtf8().constData());
-    std::fflush(stdout);
+        std::fprintf(stderr, "zarvane: %s\n", zarvane::oneLine(result.error).toUtf8().constData());
+    if (!written) {
+        std::fprintf(stderr, "zarvane: cannot write the output: %s\n", std::strerror(writeError));
+        return 1;
+    }
     return result.exitCode;
-}
-
-QStringList argumentsOf(int argc, char **argv)
-{
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    return args;
 }
 
 // A settings file that cannot be read is set aside with one warning; the
@@ -77,7 +80,8 @@ int main(int argc, char **argv)
 
     // The command line is read before any window exists, so that --help,
     // --version, the tools and mistakes never need a display.
-    const zarvane::StartOptions options = zarvane::parseStartOptions(argumentsOf(argc, argv));
+    const zarvane::StartOptions options
+        = zarvane::parseStartOptions(zarvane::decodeArguments(argc, argv).mid(1));
     switch (options.mode) {
     case StartMode::Help:
         return finish({ 0, zarvane::helpText().toUtf8(), {} });

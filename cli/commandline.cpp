@@ -3,10 +3,9 @@
 #include "actions/core/dialogstate.h"
 #include "actions/core/palette.h"
 #include "actions/dialogs/registry.h"
+#include "editor/filestore.h"
 #include "editor/scriptfile.h"
 #include "highlighter/core/htmlexport.h"
-
-#include <QFile>
 
 namespace zarvane {
 
@@ -74,13 +73,11 @@ CommandResult runAction(const QStringList &arguments)
 CommandResult exportHtmlFile(const QString &path)
 {
     using namespace Qt::StringLiterals;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return { 2, {}, u"cannot read %1: %2"_s.arg(path, file.errorString()) };
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return { 2, {}, u"cannot read %1: %2"_s.arg(path, file.errorString()) };
-    return { 0, exportHtmlOfLines(readScriptFile(bytes).lines).toUtf8(), {} };
+    QString reason;
+    const std::optional<QByteArray> bytes = readWholeFile(path, &reason);
+    if (!bytes)
+        return { 2, {}, u"Cannot open file %1. %2"_s.arg(path, reason) };
+    return { 0, exportHtmlOfLines(readScriptFile(*bytes).lines), {} };
 }
 
 } // namespace zarvane

@@ -1,5 +1,6 @@
 #include "actions/recognizer/recognizer.h"
 #include "cli/commandline.h"
+#include "editor/filestore.h"
 #include "editor/scriptfile.h"
 
 #include <QFile>
@@ -12,12 +13,26 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool openForReading(QFile &file, const QString &path)
+// Standard input is read to its end, but no further than the largest file
+// that is read from disk, so an endless stream ends in an error, not in
+// memory exhaustion.
+std::optional<QByteArray> readStandardInput(QString *reason)
 {
-    if (path == u"-")
-        return file.open(stdin, QIODevice::ReadOnly);
-    file.setFileName(path);
-    return file.open(QIODevice::ReadOnly);
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly)) {
+        *reason = in.errorString();
+        return std::nullopt;
+    }
+    QByteArray bytes = in.read(kMaxReadSize + 1);
+    if (in.error() != QFileDevice::NoError) {
+        *reason = in.errorString();
+        return std::nullopt;
+    }
+    if (bytes.size() > kMaxReadSize) {
+        *reason = u"It is larger than %1 MB."_s.arg(kMaxReadSize / (1024 * 1024));
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 // One output line: FIRST, LAST, NAME and the values, separated by tabs.
@@ -49,13 +64,13 @@ bool printable(const ActionReading &reading)
 
 CommandResult recognizeFile(const QString &path)
 {
-    QFile file;
-    const QString name = path == u"-" ? u"standard input"_s : path;
-    if (!openForReading(file, path))
-        return { 2, {}, u"cannot read %1: %2"_s.arg(name, file.errorString()) };
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return { 2, {}, u"cannot read %1: %2"_s.arg(name, file.errorString()) };
+    QString reason;
+    const std::optional<QByteArray> read
+        = path == u"-" ? readStandardInput(&reason) : readWholeFile(path, &reason);
+    if (!read)
+        return { 2, {},
+            u"Cannot open file %1. %2"_s.arg(path == u"-" ? u"standard input"_s : path, reason) };
+    const QByteArray &bytes = *read;
 
     QStringList lines = readScriptFile(bytes).lines;
     // A byte-order mark is no text of an action's.

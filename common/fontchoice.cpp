@@ -6,13 +6,25 @@ namespace zarvane {
 
 std::optional<Rgb> parseHexColour(const QString &text)
 {
+    // Exactly "#" and six hexadecimal digits: toUInt() alone would also take
+    // a sign, blanks or a "0x" prefix.
     if (text.size() != 7 || !text.startsWith(u'#'))
         return std::nullopt;
-    bool ok = false;
-    const uint value = text.mid(1).toUInt(&ok, 16);
-    if (!ok)
-        return std::nullopt;
-    return Rgb(value);
+    Rgb value = 0;
+    for (const QChar c : QStringView(text).sliced(1)) {
+        const char16_t u = c.unicode();
+        int digit = -1;
+        if (u >= u'0' && u <= u'9')
+            digit = u - u'0';
+        else if (u >= u'a' && u <= u'f')
+            digit = u - u'a' + 10;
+        else if (u >= u'A' && u <= u'F')
+            digit = u - u'A' + 10;
+        if (digit < 0)
+            return std::nullopt;
+        value = value * 16 + Rgb(digit);
+    }
+    return value;
 }
 
 QString hexColour(Rgb c)

@@ -67,11 +67,13 @@ ScriptFile readScriptFile(const QByteArray &bytes)
 {
     ScriptFile file;
     file.lineBreak = styleOf(bytes);
-    // A leading byte-order mark stays part of the text, so that it is
-    // written back as it was read.
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError()) {
+    // Validity is decided on the whole file: a decoder fed the bytes in one
+    // go keeps an incomplete sequence at the very end in its state without
+    // reporting it, and that last character would be lost.
+    QString text;
+    if (QByteArrayView(bytes).isValidUtf8()) {
+        text = decodeUtf8(bytes);
+    } else {
         file.encoding = TextEncoding::Latin1;
         text = QString::fromLatin1(bytes);
     }
@@ -81,6 +83,14 @@ ScriptFile readScriptFile(const QByteArray &bytes)
     if (isBreak(text.back()))
         file.lines.removeLast();
     return file;
+}
+
+QString decodeUtf8(QByteArrayView utf8)
+{
+    // ConvertInitialBom keeps a leading byte-order mark as U+FEFF, so that
+    // it is written back as it was read.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(utf8);
 }
 
 TextEncoding encodingToWrite(const QStringList &lines, TextEncoding encoding)
@@ -99,6 +109,19 @@ QByteArray writeScriptFile(const QStringList &lines, LineBreak lineBreak, TextEn
     if (encodingToWrite(lines, encoding) == TextEncoding::Latin1)
         return text.toLatin1();
     return text.toUtf8();
+}
+
+bool cutLongLines(QStringList &lines, qsizetype maxLength)
+{
+    bool cut = false;
+    for (QString &line : lines) {
+        if (line.size() <= maxLength)
+            continue;
+        const bool splitsPair = line.at(maxLength - 1).isHighSurrogate();
+        line.truncate(splitsPair ? maxLength - 1 : maxLength);
+        cut = true;
+    }
+    return cut;
 }
 
 QStringList linesOfText(const QString &text)

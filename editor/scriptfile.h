@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -28,11 +29,20 @@ struct ScriptFile {
 // and CR LF for anything else.
 ScriptFile readScriptFile(const QByteArray &bytes);
 
+// UTF-8 bytes as text, a leading byte-order mark kept as U+FEFF (which
+// QString::fromUtf8 drops).
+QString decodeUtf8(QByteArrayView utf8);
+
 // Every line, the last included, followed by the line break. A Latin-1
 // document holding a character that Latin-1 cannot store is written as UTF-8
 // instead, so that no character is lost; encodingToWrite() tells which.
 QByteArray writeScriptFile(const QStringList &lines, LineBreak lineBreak, TextEncoding encoding);
 TextEncoding encodingToWrite(const QStringList &lines, TextEncoding encoding);
+
+// Cuts every line longer than maxLength characters to that length (one less
+// where the cut would split a character outside the BMP); true when any line
+// was cut.
+bool cutLongLines(QStringList &lines, qsizetype maxLength);
 
 // The editor's text as lines: split at every line break, a break at the end
 // leaving an empty last line; an empty text has no lines.

@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool xclip imagemagick x11-utils x11-xkb-utils xkb-data
   desktop-file-utils appstream shared-mime-info groff-base man-db dpkg-dev
+  python3 python3-html5lib util-linux
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -5,6 +5,7 @@
 #include "app/gui/diskwatch.h"
 #include "app/gui/dropopener.h"
 #include "app/gui/filequestions.h"
+#include "app/gui/longlines.h"
 #include "app/gui/mainwindow.h"
 #include "app/gui/recentfiles.h"
 #include "editor/filestore.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QStatusBar>
 
 namespace zarvane {
@@ -27,6 +29,9 @@ FileCommands::FileCommands(MainWindow &window)
     , m_questions(dialogQuestions(window))
     , m_recent(new RecentFiles(*this, window))
 {
+    // Loading a file is what brings long lines in, so the editor's long-line
+    // care starts with the file commands.
+    keepLongLinesQuick(*window.editor());
     buildMainMenu(window, *this);
     m_popup = buildEditorMenu(window);
 
@@ -63,6 +68,7 @@ void FileCommands::newDocument()
     m_currentFile.clear();
     m_encoding = TextEncoding::Utf8;
     m_window.stagingText().clear();
+    m_cutDocument = false;
     resetEditor(QString());
 }
 
@@ -102,6 +108,8 @@ bool FileCommands::reload()
 
 bool FileCommands::save()
 {
+    if (refuseCutDocument())
+        return false;
     if (m_currentFile.isEmpty())
         return saveAs();
     return saveTo(m_currentFile);
@@ -109,19 +117,25 @@ bool FileCommands::save()
 
 bool FileCommands::saveAs()
 {
+    if (refuseCutDocument())
+        return false;
     const std::optional<QString> path = m_questions.savePath(dialogStart(m_lastSaveName));
     if (!path)
         return false;
     m_lastSaveName = *path;
-    m_currentFile = *path;
-    if (!saveTo(m_currentFile))
+    // The document takes the new name only once it is written there: a
+    // failed Save As leaves Save pointing at the file it had.
+    if (!saveTo(*path))
         return false;
+    m_currentFile = *path;
     showStatus(m_currentFile);
     return true;
 }
 
 bool FileCommands::exportAsHtml()
 {
+    if (refuseCutDocument())
+        return false;
     QString suggestion = m_lastExportName;
     if (suggestion.isEmpty() && !m_currentFile.isEmpty()) {
         const QFileInfo info(m_currentFile);
@@ -133,8 +147,11 @@ bool FileCommands::exportAsHtml()
     if (!path)
         return false;
     m_lastExportName = *path;
-    if (!writeFileAtomically(*path, exportHtml(m_window.editor()->text()).toUtf8())) {
-        reportError("Cannot create file %1.", *path);
+    if (QFileInfo::exists(*path) && !m_questions.replaceExisting(*path))
+        return false;
+    QString reason;
+    if (!writeFileAtomically(*path, exportHtml(documentText()), &reason)) {
+        reportError("Cannot create file %1.", *path, reason);
         return false;
     }
     return true;
@@ -171,17 +188,26 @@ bool FileCommands::askToKeepWork()
 
 bool FileCommands::load(const QString &path)
 {
-    const std::optional<QByteArray> bytes = readWholeFile(path);
+    QString reason;
+    const std::optional<QByteArray> bytes = readWholeFile(path, &reason);
     if (!bytes) {
-        reportError("Cannot open file %1.", path);
+        reportError("Cannot open file %1.", path, reason);
         emit loadFailed(path);
         return false;
     }
-    const ScriptFile file = readScriptFile(*bytes);
+    ScriptFile file = readScriptFile(*bytes);
+    const bool cut = cutLongLines(file.lines, kMaxEditableLineLength);
     m_lineBreak = file.lineBreak;
     m_encoding = file.encoding;
+    m_cutDocument = cut;
     resetEditor(file.lines.join(u'\n'));
     emit fileSynced(path);
+    if (cut) {
+        m_questions.showNotice(
+            u"%1 has lines longer than %2 characters. They are shown cut, and the file is "
+            u"open read-only, so that nothing in it can be lost."_s.arg(QFileInfo(path).fileName(),
+                QLocale(QLocale::English).toString(kMaxEditableLineLength)));
+    }
     return true;
 }
 
@@ -190,10 +216,11 @@ bool FileCommands::saveTo(const QString &path)
     if (m_saveGuard && !m_saveGuard(path))
         return false;
     QsciScintilla *editor = m_window.editor();
-    const QStringList lines = linesOfText(editor->text());
+    const QStringList lines = linesOfText(documentText());
     const TextEncoding encoding = encodingToWrite(lines, m_encoding);
-    if (!writeFileAtomically(path, writeScriptFile(lines, m_lineBreak, encoding))) {
-        reportError("Cannot create file %1.", path);
+    QString reason;
+    if (!writeFileAtomically(path, writeScriptFile(lines, m_lineBreak, encoding), &reason)) {
+        reportError("Cannot create file %1.", path, reason);
         return false;
     }
     m_encoding = encoding;
@@ -223,9 +250,32 @@ void FileCommands::showStatus(const QString &path)
     m_status->setText(path);
 }
 
-void FileCommands::reportError(const char *format, const QString &path)
+void FileCommands::reportError(const char *format, const QString &path, const QString &reason)
 {
-    m_questions.showError(QString::fromLatin1(format).arg(path));
+    m_questions.showError(QString::fromLatin1(format).arg(path), reason);
+}
+
+// A cut document is only ever shown: written anywhere, it would lose the ends
+// of its long lines.
+bool FileCommands::refuseCutDocument()
+{
+    if (!m_cutDocument)
+        return false;
+    m_questions.showNotice(u"This document is read-only: it shows a file whose long lines are "
+                           u"cut, and writing it would lose their ends."_s);
+    return true;
+}
+
+// The editor's text from its UTF-8 bytes. QsciScintilla::text() decodes
+// with QString::fromUtf8, which drops a leading byte-order mark, so a file
+// that began with one would lose it on save.
+QString FileCommands::documentText() const
+{
+    QsciScintilla *editor = m_window.editor();
+    const long length = editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    const auto *bytes = reinterpret_cast<const char *>(
+        editor->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    return decodeUtf8(QByteArrayView(bytes, length));
 }
 
 void FileCommands::resetEditor(const QString &text)
@@ -233,7 +283,9 @@ void FileCommands::resetEditor(const QString &text)
     // A fresh document: its text, no bookmarks, no undo or redo history, the
     // caret at line 1, column 1, and nothing modified.
     QsciScintilla *editor = m_window.editor();
+    editor->setReadOnly(false);
     editor->setText(text);
+    editor->setReadOnly(m_cutDocument);
     editor->markerDeleteAll();
     editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     editor->setModified(false);

@@ -30,7 +30,12 @@ struct FileQuestions {
     std::function<std::optional<QString>(const QString &lastName)> savePath;
     std::function<std::optional<QString>(const QString &lastName)> exportPath;
     std::function<UnsavedAnswer(const QString &documentName)> unsavedChanges;
-    std::function<void(const QString &message)> showError;
+    // Whether an existing file may be replaced by the export.
+    std::function<bool(const QString &path)> replaceExisting;
+    // Something the user should know that is not an error.
+    std::function<void(const QString &message)> showNotice;
+    // The message names the file; the reason says what the system answered.
+    std::function<void(const QString &message, const QString &reason)> showError;
 };
 
 // The File, Edit and Help menus, the editor's context menu, and the script
@@ -75,6 +80,7 @@ public:
     void exit();
 
     const QString &currentFile() const { return m_currentFile; }
+    bool isCutDocument() const { return m_cutDocument; }
     QString statusText() const;
     LineBreak lineBreak() const { return m_lineBreak; }
     TextEncoding encoding() const { return m_encoding; }
@@ -97,7 +103,9 @@ private:
     QString dialogStart(const QString &lastName) const;
     bool saveTo(const QString &path);
     void showStatus(const QString &path);
-    void reportError(const char *format, const QString &path);
+    void reportError(const char *format, const QString &path, const QString &reason);
+    QString documentText() const;
+    bool refuseCutDocument();
     void resetEditor(const QString &text);
 
     MainWindow &m_window;
@@ -111,6 +119,9 @@ private:
     QString m_currentFile;
     LineBreak m_lineBreak = LineBreak::CrLf;
     TextEncoding m_encoding = TextEncoding::Utf8;
+    // The editor shows a file whose over-long lines are cut; it is read-only
+    // and is never written anywhere.
+    bool m_cutDocument = false;
     QString m_lastOpenName;
     QString m_lastSaveName;
     QString m_lastExportName;

@@ -104,11 +104,22 @@ UnsavedAnswer askUnsaved(QWidget &parent, const QString &documentName)
     }
 }
 
-void showErrorBox(QWidget &parent, const QString &message)
+void showErrorBox(QWidget &parent, const QString &message, const QString &reason)
 {
     QMessageBox box(QMessageBox::Critical, kCaption, message, QMessageBox::Ok, &parent);
     box.setObjectName(u"FileError"_s);
+    box.setInformativeText(reason);
     box.exec();
+}
+
+bool askReplace(QWidget &parent, const QString &path)
+{
+    QMessageBox box(QMessageBox::Warning, kCaption,
+        u"%1 already exists.\nDo you want to replace it?"_s.arg(QFileInfo(path).fileName()),
+        QMessageBox::Yes | QMessageBox::No, &parent);
+    box.setObjectName(u"ReplaceFile"_s);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 } // namespace
@@ -136,7 +147,15 @@ FileQuestions dialogQuestions(QWidget &parent)
         return dialog;
     });
     questions.unsavedChanges = [&parent](const QString &name) { return askUnsaved(parent, name); };
-    questions.showError = [&parent](const QString &message) { showErrorBox(parent, message); };
+    questions.replaceExisting = [&parent](const QString &path) { return askReplace(parent, path); };
+    questions.showNotice = [&parent](const QString &message) {
+        QMessageBox box(QMessageBox::Information, kCaption, message, QMessageBox::Ok, &parent);
+        box.setObjectName(u"FileNotice"_s);
+        box.exec();
+    };
+    questions.showError = [&parent](const QString &message, const QString &reason) {
+        showErrorBox(parent, message, reason);
+    };
     return questions;
 }
 

@@ -65,9 +65,11 @@ void TrailingBlanks::markLines(int first, int last, bool edited)
 
 void TrailingBlanks::trimLeftLines()
 {
-    int caretLine = 0;
-    int index = 0;
-    m_script.getCursorPosition(&caretLine, &index);
+    // Only the caret's line matters: getCursorPosition() would also count
+    // the characters before the caret, one call each, which on a line of a
+    // megabyte costs more than the whole keystroke should.
+    const int caretLine = int(m_script.SendScintilla(
+        Sci::SCI_LINEFROMPOSITION, m_script.SendScintilla(Sci::SCI_GETCURRENTPOS)));
     m_trimming = true;
     for (int line = m_script.markerFindNext(0, 1u << kEditedMarker); line >= 0;
          line = m_script.markerFindNext(line + 1, 1u << kEditedMarker)) {

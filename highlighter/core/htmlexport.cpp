@@ -50,51 +50,76 @@ QString styleBlock()
     return css;
 }
 
-void appendEscaped(QString &out, QByteArrayView utf8)
+// Escapes the UTF-8 bytes as they are. Working on bytes keeps every
+// character, a byte-order mark (U+FEFF) at the start of a token included,
+// which a round trip through QString::fromUtf8 would drop.
+void appendEscaped(QByteArray &out, QByteArrayView utf8)
 {
-    out += QString::fromUtf8(utf8).toHtmlEscaped();
+    for (const char c : utf8) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
 }
 
 // One line's tokens, each coloured token in its span. A zero byte inside the
 // line ends its scan, as it ends a line for the editor; the rest of the line
 // is written uncoloured so that no text is lost.
-void appendLine(QString &out, TSynGMLSyn &scanner, const QString &line)
+void appendLine(QByteArray &out, TSynGMLSyn &scanner, const QString &line)
 {
     const QByteArray bytes = line.toUtf8();
     for (scanner.StartLine(bytes.constData(), 0); !scanner.AtLineEnd(); scanner.NextToken()) {
         const char *cls = kClassOfKind[quint8(scanner.TokenKind())];
-        if (cls)
-            out += u"<span class=\""_s + QLatin1StringView(cls) + u"\">"_s;
+        if (cls) {
+            out += "<span class=\"";
+            out += cls;
+            out += "\">";
+        }
         appendEscaped(out, scanner.TokenView());
         if (cls)
-            out += u"</span>"_s;
+            out += "</span>";
     }
     appendEscaped(out, QByteArrayView(bytes).sliced(scanner.TokenStart()));
 }
 
-QString documentOf(const QStringList &lines)
+// HTML parsers drop a line break that directly follows <pre>, so one is
+// written there: a script that starts with an empty line keeps it.
+QByteArray documentOf(const QStringList &lines)
 {
-    QString out = u"<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
-                  u"<title>GML</title>\n<style>\n"_s
-        + styleBlock() + u"</style>\n</head>\n<body>\n<pre>"_s;
+    QByteArray out = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
+                     "<title>GML</title>\n<style>\n"
+        + styleBlock().toUtf8() + "</style>\n</head>\n<body>\n<pre>\n";
     TSynGMLSyn scanner;
     scanner.ClearRange();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0)
-            out += u'\n';
+            out += '\n';
         appendLine(out, scanner, lines.at(i));
     }
-    return out + u"</pre>\n</body>\n</html>\n"_s;
+    return out + "</pre>\n</body>\n</html>\n";
 }
 
 } // namespace
 
-QString exportHtml(const QString &text)
+QByteArray exportHtml(const QString &text)
 {
     return documentOf(linesOfText(text));
 }
 
-QString exportHtmlOfLines(const QStringList &lines)
+QByteArray exportHtmlOfLines(const QStringList &lines)
 {
     return documentOf(lines);
 }

@@ -5,10 +5,11 @@
 
 namespace zarvane {
 
-// A standalone HTML5 document of a GML text, coloured like the editor.
-QString exportHtml(const QString &text);
+// A standalone HTML5 document of a GML text, coloured like the editor, in
+// UTF-8.
+QByteArray exportHtml(const QString &text);
 
 // The same document of a text already split into lines.
-QString exportHtmlOfLines(const QStringList &lines);
+QByteArray exportHtmlOfLines(const QStringList &lines);
 
 } // namespace zarvane

@@ -29,6 +29,8 @@ constexpr std::array<bool, 256> stopsAt(char closer)
 
 constexpr std::array<bool, 256> kCommentStops = stopsAt('*');
 constexpr std::array<bool, 256> kStringStops = stopsAt('"');
+// A line comment has no closer: it runs to the line's end or break.
+constexpr std::array<bool, 256> kLineCommentStops = stopsAt('\0');
 
 } // namespace
 
@@ -142,6 +144,14 @@ void TSynGMLSyn::crStep()
 void TSynGMLSyn::slashStep()
 {
     ++m_run;
+    if (at(m_run) == '/') {
+        // "//" comments out the rest of the line; the range stays Normal,
+        // so the next line is code again.
+        m_kind = TGMLTokenKind::Comment;
+        while (!kLineCommentStops[at(m_run)])
+            ++m_run;
+        return;
+    }
     if (at(m_run) != '*') {
         m_kind = TGMLTokenKind::Identifier;
         return;

@@ -85,8 +85,8 @@ void GmlLexer::setEditor(QsciScintilla *editor)
     m_firstEdit = kNoEdit;
     if (editor) {
         connect(editor, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char *, int, int linesAdded) {
-                noteModified(position, type, linesAdded);
+            [this](int position, int type, const char *, int length, int linesAdded) {
+                noteModified(position, type, length, linesAdded);
             });
     }
 }
@@ -105,7 +105,7 @@ long GmlLexer::positionOfLine(long line) const
 
 // Keeps the two line marks in step with inserted and deleted lines. Scintilla
 // itself moves its styled end back to the edit.
-void GmlLexer::noteModified(int position, int type, int linesAdded)
+void GmlLexer::noteModified(int position, int type, int length, int linesAdded)
 {
     if (!(type & (QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT)))
         return;
@@ -115,6 +115,15 @@ void GmlLexer::noteModified(int position, int type, int linesAdded)
     m_firstEdit = std::min(m_firstEdit, first);
     m_styledLines = shifted(m_styledLines);
     m_mustScanTo = std::max(shifted(m_mustScanTo), first + std::max(linesAdded, 0) + 1);
+    // A keystroke in a long line is styled at once. Scintilla lays the line
+    // out again to place the caret before it asks for styles; styled later,
+    // the line's new styles would make it lay the whole line out a second
+    // time, which on a line of a megabyte doubles the cost of a keystroke.
+    if (linesAdded == 0 && length <= kKeystrokeLength
+        && send(QsciScintillaBase::SCI_LINELENGTH, first) >= kLongLine) {
+        const long start = positionOfLine(first);
+        styleText(int(start), int(positionOfLine(first + 1)));
+    }
 }
 
 void GmlLexer::styleText(int start, int end)

@@ -44,7 +44,7 @@ public:
     void setEditor(QsciScintilla *editor) override;
 
 private:
-    void noteModified(int position, int modificationType, int linesAdded);
+    void noteModified(int position, int modificationType, int length, int linesAdded);
     int styleLine(long line, int range);
     long positionOfLine(long line) const;
     long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
@@ -59,6 +59,10 @@ private:
     long m_mustScanTo = 0;
     long m_firstEdit = kNoEdit;
     static constexpr long kNoEdit = std::numeric_limits<long>::max();
+    // What counts as a keystroke, and as a line long enough to style it at
+    // once (see noteModified).
+    static constexpr int kKeystrokeLength = 8;
+    static constexpr long kLongLine = 4096;
 };
 
 } // namespace zarvane

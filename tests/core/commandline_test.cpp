@@ -86,3 +86,21 @@ TEST(Registry, DialogsMatchTheirIcons)
     EXPECT_EQ(dialogIcons, kActionDialogCount);
     EXPECT_EQ(actionDescriptors().size(), kActionDialogCount + 1); // and the font action
 }
+
+TEST(CommandLine, ColoursAreExactlyAHashAndSixHexDigits)
+{
+    for (const char *value : { "#0x1234", "# 12345", "#12345 ", " #12345", "#+12345", "#-12345",
+             "#12345", "#1234567", "#00FF0G", "00FF00",
+             "#\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93\xEF\xBC\x94\xEF\xBC\x95\xEF\xBC\x96" }) {
+        const CommandResult result
+            = runAction({ u"HighscoreForm"_s, u"eNewCol="_s + QString::fromUtf8(value) });
+        EXPECT_EQ(result.exitCode, 2) << value;
+        EXPECT_TRUE(result.out.isEmpty()) << value;
+    }
+    for (const char *value : { "#00FF00", "#00ff00", "#00fF00" }) {
+        const CommandResult result = runAction(
+            { u"HighscoreForm"_s, u"rb_other=on"_s, u"eNewCol="_s + QString::fromLatin1(value) });
+        EXPECT_EQ(result.exitCode, 0) << value;
+        EXPECT_TRUE(result.out.contains(",65280,")) << value << ' ' << result.out.constData();
+    }
+}

@@ -11,12 +11,15 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-QString preOf(const QString &html)
+// The text between "<pre>" and "</pre>", less the one line break that the
+// export writes after "<pre>" (and HTML parsers drop).
+QString preOf(const QByteArray &utf8)
 {
-    const qsizetype open = html.indexOf(u"<pre>");
+    const QString html = QString::fromUtf8(utf8);
+    const qsizetype open = html.indexOf(u"<pre>\n");
     const qsizetype close = html.indexOf(u"</pre>");
     EXPECT_TRUE(open >= 0 && close > open) << html.toStdString();
-    return html.mid(open + 5, close - open - 5);
+    return html.mid(open + 6, close - open - 6);
 }
 
 TEST(HtmlExport, ColoursTokensAndEscapesText)
@@ -34,8 +37,14 @@ TEST(HtmlExport, ColoursTokensAndEscapesText)
             u"<span class=\"const\">c_red</span>\n<span class=\"function\">draw_text</span>(me)"_s },
         { u"\"open\nx"_s,
             u"<span class=\"string\">&quot;open</span>\n<span class=\"variable\">x</span>"_s },
-        { u"caf\u00e9 // y"_s, u"caf\u00e9 // <span class=\"variable\">y</span>"_s },
+        { u"caf\u00e9 // y\nx"_s,
+            u"caf\u00e9 <span class=\"comment\">// y</span>\n<span class=\"variable\">x</span>"_s },
         { u""_s, u""_s },
+        // A leading empty line and a byte-order mark come through.
+        { u"\nx"_s, u"\n<span class=\"variable\">x</span>"_s },
+        { u"\uFEFFx \uFEFF\"s\""_s,
+            u"\uFEFF<span class=\"variable\">x</span> \uFEFF<span class=\"string\">&quot;s&quot;"
+            u"</span>"_s },
     };
     for (const auto &c : cases)
         EXPECT_EQ(preOf(exportHtml(c.text)), c.pre) << c.text.toStdString();
@@ -43,7 +52,7 @@ TEST(HtmlExport, ColoursTokensAndEscapesText)
 
 TEST(HtmlExport, IsAStandaloneDocumentWithTheAttributeStyles)
 {
-    const QString html = exportHtml(u"x"_s);
+    const QString html = QString::fromUtf8(exportHtml(u"x"_s));
     EXPECT_TRUE(html.startsWith(u"<!DOCTYPE html>\n"));
     EXPECT_TRUE(html.endsWith(u"</html>\n"));
     for (const char *rule :
@@ -65,7 +74,7 @@ TEST(HtmlExport, ReadsFilesByTheScriptFileRules)
     const CommandResult r = exportHtmlFile(path);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.error.isEmpty());
-    EXPECT_EQ(preOf(QString::fromUtf8(r.out)),
+    EXPECT_EQ(preOf(r.out),
         u"<span class=\"variable\">x</span>\n<span class=\"variable\">y</span>\ncaf\u00e9\n"
         u"<span class=\"keyword\">if</span>"_s);
 }

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 using namespace zarvane;
@@ -69,7 +71,10 @@ TEST(RecognizeFile, PrintsOneLinePerReadingInTextOrder)
 TEST(RecognizeFile, AFileThatCannotBeReadGivesOneErrorLineAndStatusTwo)
 {
     QTemporaryDir dir;
-    for (const QString &path : { dir.filePath(u"missing.gml"_s), dir.path() }) {
+    // A FIFO would block a plain read for ever; it is refused like a folder.
+    const QString fifo = dir.filePath(u"pipe.gml"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &path : { dir.filePath(u"missing.gml"_s), dir.path(), fifo }) {
         const CommandResult r = recognizeFile(path);
         EXPECT_EQ(r.exitCode, 2) << path.toStdString();
         EXPECT_TRUE(r.out.isEmpty());

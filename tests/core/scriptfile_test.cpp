@@ -59,6 +59,7 @@ TEST(ScriptFile, KeepsEveryByteOfTheEncodingItWasReadIn)
         QByteArray in;
         TextEncoding encoding;
         QString firstLine;
+        QByteArray out = {}; // the bytes written back, when not `in`
     };
     const Case cases[] = {
         { "UTF-8", bytes("caf\xC3\xA9\n"), TextEncoding::Utf8, QString::fromUtf8("caf\xC3\xA9") },
@@ -68,6 +69,13 @@ TEST(ScriptFile, KeepsEveryByteOfTheEncodingItWasReadIn)
             QString::fromLatin1("a\xC3") },
         { "every high byte", bytes("\x80\x9F\xA0\xFF\n"), TextEncoding::Latin1,
             QString::fromLatin1("\x80\x9F\xA0\xFF") },
+        // An incomplete sequence at the very end of the file, no final break.
+        { "Latin-1 letter last", bytes("caf\xE9"), TextEncoding::Latin1,
+            QString::fromLatin1("caf\xE9"), bytes("caf\xE9\r\n") },
+        { "two of three bytes last", bytes("a\xE2\x82"), TextEncoding::Latin1,
+            QString::fromLatin1("a\xE2\x82"), bytes("a\xE2\x82\r\n") },
+        { "encoded surrogate", bytes("\xED\xA0\x80\n"), TextEncoding::Latin1,
+            QString::fromLatin1("\xED\xA0\x80") },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,7 +83,20 @@ TEST(ScriptFile, KeepsEveryByteOfTheEncodingItWasReadIn)
         EXPECT_EQ(file.encoding, c.encoding);
         ASSERT_FALSE(file.lines.isEmpty());
         EXPECT_EQ(file.lines.first(), c.firstLine);
-        EXPECT_EQ(writeScriptFile(file.lines, file.lineBreak, file.encoding), c.in);
+        EXPECT_EQ(writeScriptFile(file.lines, file.lineBreak, file.encoding),
+            c.out.isEmpty() ? c.in : c.out);
+    }
+}
+
+// Any file ending in a byte from C0 to FF without a final break: the last
+// byte is part of the text whatever it is.
+TEST(ScriptFile, KeepsTheLastByteOfEveryFileEndingInALeadByte)
+{
+    for (int last = 0xC0; last <= 0xFF; ++last) {
+        const QByteArray in = bytes("name = \"Ren") + char(last);
+        const ScriptFile file = readScriptFile(in);
+        EXPECT_EQ(writeScriptFile(file.lines, file.lineBreak, file.encoding), in + "\r\n")
+            << std::hex << last;
     }
 }
 

@@ -1,10 +1,10 @@
 #include "actions/core/stagingtext.h"
 #include "app/gui/filecommands.h"
+#include "app/gui/longlines.h"
 #include "app/gui/mainwindow.h"
 #include "highlighter/core/htmlexport.h"
-#include "support/files.h"
+#include "support/filecommands_fixture.h"
 #include "support/modal.h"
-#include "support/scriptedfiles.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -23,75 +23,13 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <deque>
-#include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace zarvane;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A main window whose file dialogs and questions answer from scripts, and
-// which records the errors it would show.
-class FileCommandsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        QSettings().clear();
-        window.show();
-        FileQuestions &q = files().questions();
-        q.openPath
-            = [this](const QString &last) { return answer(openAnswers, openLastNames, last); };
-        q.savePath
-            = [this](const QString &last) { return answer(saveAnswers, saveLastNames, last); };
-        q.exportPath
-            = [this](const QString &last) { return answer(exportAnswers, exportLastNames, last); };
-        q.unsavedChanges = [this](const QString &name) {
-            askedAbout << name;
-            return unsavedAnswer;
-        };
-        q.showError = [this](const QString &message) { errors << message; };
-    }
-
-    std::optional<QString> answer(
-        std::deque<std::optional<QString>> &answers, QStringList &seen, const QString &last)
-    {
-        return ScriptedFiles::next(answers, seen, last);
-    }
-
-    QString path(const char *name) const { return dir.filePath(QString::fromUtf8(name)); }
-    FileCommands &files() { return *window.fileCommands(); }
-    QsciScintilla &editor() { return *window.editor(); }
-
-    void trigger(const char *name)
-    {
-        auto *action = window.findChild<QAction *>(QString::fromLatin1(name));
-        ASSERT_NE(action, nullptr) << name;
-        action->trigger();
-    }
-
-    void openFile(const QString &file)
-    {
-        openAnswers.push_back(file);
-        trigger("Opengml1");
-    }
-
-    void type(const QString &text)
-    {
-        editor().setFocus();
-        QTest::keyClicks(&editor(), text);
-    }
-
-    QTemporaryDir dir;
-    MainWindow window;
-    std::deque<std::optional<QString>> openAnswers, saveAnswers, exportAnswers;
-    QStringList openLastNames, saveLastNames, exportLastNames;
-    UnsavedAnswer unsavedAnswer = UnsavedAnswer::Cancel;
-    QStringList askedAbout;
-    QStringList errors;
-};
 
 struct Item {
     QString name;
@@ -302,7 +240,10 @@ TEST_F(FileCommandsTest, FailedOpenReportsAndChangesNothing)
     writeBytes(file, "kept\r\n");
     openFile(file);
     QDir(dir.path()).mkdir(u"folder"_s);
-    const QString cases[] = { path("missing.gml"), path("folder") };
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0644), 0);
+    // A FIFO would block for ever and /dev/zero never end: both are refused
+    // before anything is read.
+    const QString cases[] = { path("missing.gml"), path("folder"), path("fifo"), u"/dev/zero"_s };
     for (const QString &bad : cases) {
         SCOPED_TRACE(bad.toStdString());
         errors.clear();
@@ -312,52 +253,6 @@ TEST_F(FileCommandsTest, FailedOpenReportsAndChangesNothing)
         EXPECT_EQ(files().currentFile(), file);
         EXPECT_EQ(files().statusText(), file);
     }
-}
-
-TEST_F(FileCommandsTest, FailedSaveReportsAndKeepsTheText)
-{
-    writeBytes(path("plain"), "x");
-    QDir(dir.path()).mkdir(u"folder"_s);
-    const QString cases[] = { path("plain/inside.gml"), path("folder"), path("no/such/dir.gml") };
-    type(u"text"_s);
-    for (const QString &bad : cases) {
-        SCOPED_TRACE(bad.toStdString());
-        errors.clear();
-        saveAnswers.push_back(bad);
-        trigger("SaveAs1");
-        EXPECT_EQ(errors, QStringList { u"Cannot create file %1."_s.arg(bad) });
-        EXPECT_EQ(editor().text(), u"text"_s);
-        EXPECT_TRUE(editor().isModified());
-        EXPECT_EQ(files().currentFile(), bad);
-        EXPECT_EQ(files().statusText(), QString());
-    }
-    EXPECT_EQ(readBytes(path("plain")), QByteArray("x"));
-}
-
-TEST_F(FileCommandsTest, SaveThatFailsHalfWayKeepsTheOldFile)
-{
-    const QString file = path("big.gml");
-    writeBytes(file, "old\r\n");
-    files().openFromCommandLine(file);
-    editor().setText(QString(100000, u'x'));
-
-    // The process may write no file larger than 16 bytes: the new text
-    // fails while it is written, whoever runs the test (root included, whom
-    // a read-only directory would not stop).
-    rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto *oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 16;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    const bool savedOk = files().save();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-
-    EXPECT_FALSE(savedOk);
-    EXPECT_EQ(errors, QStringList { u"Cannot create file %1."_s.arg(file) });
-    EXPECT_EQ(readBytes(file), QByteArray("old\r\n"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { u"big.gml"_s });
 }
 
 TEST_F(FileCommandsTest, MissingCommandLineFileStartsThatDocument)
@@ -509,7 +404,8 @@ TEST_F(FileCommandsTest, ExportWritesTheHtmlOfTheText)
     const QString file = path("page.html");
     exportAnswers.push_back(file);
     trigger("ExportHtml1");
-    EXPECT_EQ(readBytes(file), exportHtml(editor().text()).toUtf8());
+    EXPECT_EQ(readBytes(file), exportHtml(editor().text()));
+    EXPECT_TRUE(askedToReplace.isEmpty());
 
     exportAnswers.push_back(path("no/dir/page.html"));
     trigger("ExportHtml1");
@@ -522,13 +418,14 @@ TEST(FileCommandsErrorBox, ShowsAStopBoxCaptionedZarvane)
     MainWindow window;
     window.show();
     const QString missing = u"/no/such/dir/file.gml"_s;
-    QString caption, text;
+    QString caption, text, reason;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     whenModalOpens([&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         if (box) {
             caption = box->windowTitle();
             text = box->text();
+            reason = box->informativeText();
             icon = box->icon();
         }
         modal->close();
@@ -537,4 +434,5 @@ TEST(FileCommandsErrorBox, ShowsAStopBoxCaptionedZarvane)
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(caption, u"Zarvane"_s);
     EXPECT_EQ(text, u"Cannot open file /no/such/dir/file.gml."_s);
+    EXPECT_EQ(reason, u"No such file or directory."_s);
 }

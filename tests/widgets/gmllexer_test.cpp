@@ -55,7 +55,7 @@ TEST(GmlLexer, DrawsEveryTokenWithItsAttribute)
         { "if x /* a\nb */ \"s\" draw_text(c_red);",
             "kksvsccccs"
             "ccccsqqqsfffffffffinnnnnii" },
-        { "\"open\n3 // y", "qqqqqsisiisv" },
+        { "\"open\n3 // y", "qqqqqsiscccc" }, // "//" to the line end
         { "/*\n\n*/", "ccsscc" },
         { "x\xc3\xa9", "vii" },
     };
@@ -147,3 +147,25 @@ TEST(GmlLexer, IncrementalStylingMatchesAFreshScan)
 }
 
 } // namespace
+
+// A keystroke in a long line is styled as it happens, before anything is
+// drawn, so that Scintilla lays the line out only once; the styles are those
+// of a fresh scan.
+TEST(GmlLexer, StylesAKeystrokeInALongLineAtOnce)
+{
+    QString line;
+    while (line.size() < 8000)
+        line += QStringLiteral("x = draw_text(1, \"s\"); ");
+    Editor e(line + QStringLiteral("\nif"));
+    e.styleAll();
+    const char *keys[] = { "\"", "/", "*", "a", "/" };
+    for (const char *key : keys) {
+        e.insert(4, key);
+        EXPECT_GE(e.endStyled(), e.lineStart(1)) << key;
+        Editor fresh(e.script.text());
+        fresh.styleAll();
+        EXPECT_EQ(e.styles().substr(0, size_t(e.lineStart(1))),
+            fresh.styles().substr(0, size_t(e.lineStart(1))))
+            << key;
+    }
+}

@@ -28,7 +28,9 @@ struct ScriptedFiles {
             askedAbout << name;
             return unsaved;
         };
-        q.showError = [this](const QString &message) { errors << message; };
+        q.showError = [this](const QString &message, const QString &) { errors << message; };
+        q.showNotice = [this](const QString &message) { notices << message; };
+        q.replaceExisting = [](const QString &) { return true; };
     }
 
     using Answers = std::deque<std::optional<QString>>;
@@ -49,6 +51,7 @@ struct ScriptedFiles {
     zarvane::UnsavedAnswer unsaved = zarvane::UnsavedAnswer::Cancel;
     QStringList askedAbout;
     QStringList errors;
+    QStringList notices;
 };
 
 // Triggers the window's menu item or action of that object name.
