@@ -13,7 +13,7 @@ namespace {
 const char *modeName(StartMode mode)
 {
     constexpr const char *kNames[]
-        = { "gui", "help", "version", "list", "action", "export", "error" };
+        = { "gui", "help", "version", "list", "action", "recognize", "export", "error" };
     return kNames[static_cast<int>(mode)];
 }
 
@@ -46,6 +46,8 @@ TEST(StartOptions, ArgumentsChooseWhatTheProgramDoes)
         { "--action", { u"--action"_s, u"MoveForm"_s, u"eSpeed=4"_s, u"nv_edit=-5"_s },
             StartMode::Action, {}, { u"MoveForm"_s, u"eSpeed=4"_s, u"nv_edit=-5"_s } },
         { "--action without a name", { u"--action"_s }, StartMode::Error, {}, {} },
+        { "--recognize", { u"--recognize"_s, u"-"_s }, StartMode::Recognize, {}, { u"-"_s } },
+        { "--recognize alone", { u"--recognize"_s }, StartMode::Error, {}, {} },
         { "--export-html", { u"--export-html"_s, u"s.gml"_s }, StartMode::ExportHtml, {},
             { u"s.gml"_s } },
         { "--export-html twice", { u"--export-html"_s, u"a"_s, u"b"_s }, StartMode::Error, {}, {} },
