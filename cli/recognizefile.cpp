@@ -29,7 +29,7 @@ std::optional<QByteArray> readStandardInput(QString *reason)
         return std::nullopt;
     }
     if (bytes.size() > kMaxReadSize) {
-        *reason = u"It is larger than %1 MB."_s.arg(kMaxReadSize / (1024 * 1024));
+        *reason = tooLargeReason();
         return std::nullopt;
     }
     return bytes;

@@ -55,11 +55,6 @@ bool failWithErrno(QString *reason, int error)
     return fail(reason, QString::fromLocal8Bit(std::strerror(error)) + u'.');
 }
 
-QString tooLarge()
-{
-    return u"It is larger than %1 MB."_s.arg(kMaxReadSize / (1024 * 1024));
-}
-
 // Why a file of this kind and size is not read, or an empty text.
 QString refusalOf(const struct stat &info)
 {
@@ -68,7 +63,7 @@ QString refusalOf(const struct stat &info)
     if (!S_ISREG(info.st_mode))
         return u"It is not a regular file."_s;
     if (info.st_size > kMaxReadSize)
-        return tooLarge();
+        return tooLargeReason();
     return {};
 }
 
@@ -159,7 +154,7 @@ std::optional<QByteArray> readWholeFile(const QString &path, QString *reason)
     for (;;) {
         const qsizetype done = bytes.size();
         if (done > kMaxReadSize) {
-            fail(reason, tooLarge());
+            fail(reason, tooLargeReason());
             return std::nullopt;
         }
         bytes.resize(done + kChunk);
@@ -213,6 +208,11 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
         return failWithErrno(reason, error);
     }
     return true;
+}
+
+QString tooLargeReason()
+{
+    return u"It is larger than %1 MB."_s.arg(kMaxReadSizeMB);
 }
 
 } // namespace zarvane

@@ -9,7 +9,11 @@ namespace zarvane {
 
 // The largest file that is read: a script is a few kilobytes, and anything
 // near this size would not be usable in the editor anyway.
-constexpr qint64 kMaxReadSize = 256 * 1024 * 1024;
+constexpr qint64 kMaxReadSizeMB = 256;
+constexpr qint64 kMaxReadSize = kMaxReadSizeMB * 1024 * 1024;
+
+// Why a file over kMaxReadSize is not read, as a sentence.
+QString tooLargeReason();
 
 // The whole content of the file, or nothing when it cannot be read: missing,
 // no access, a read error, not a regular file (a folder, a FIFO that would
