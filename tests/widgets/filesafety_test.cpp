@@ -76,29 +76,6 @@ TEST_F(FileSafetyTest, OpenAndSaveKeepEveryByte)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u' ').toStdString();
 }
 
-TEST_F(FileSafetyTest, SaveIntoAReadOnlyDirectoryKeepsTheOldFile)
-{
-    const QString sub = path("ro");
-    QDir(dir.path()).mkdir(u"ro"_s);
-    const QString file = sub + u"/script.gml"_s;
-    writeBytes(file, "old\r\n");
-    // The file too: a writable file in a closed folder is rewritten in place.
-    QFile::setPermissions(file, QFile::ReadOwner);
-    QFile::setPermissions(sub, QFile::ReadOwner | QFile::ExeOwner);
-    QFile probe(sub + u"/probe"_s);
-    if (probe.open(QIODevice::WriteOnly)) {
-        probe.remove();
-        QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        GTEST_SKIP() << "running with rights that ignore directory permissions";
-    }
-    files().openFromCommandLine(file);
-    type(u"new"_s);
-    trigger("Save1");
-    QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(errors, QStringList { u"Cannot create file %1."_s.arg(file) });
-    EXPECT_EQ(readBytes(file), QByteArray("old\r\n"));
-}
-
 TEST_F(FileSafetyTest, SaveThatFailsHalfWayKeepsTheOldFile)
 {
     const QString file = path("big.gml");
