@@ -156,6 +156,17 @@ StartOptions failed(const QString &message)
     return options;
 }
 
+// The tools that read one FILE.
+struct FileTool {
+    const char *option;
+    StartMode mode;
+    const char *usage;
+};
+constexpr FileTool kFileTools[] = {
+    { "recognize", StartMode::Recognize, "--recognize takes one FILE (- for standard input)" },
+    { "export-html", StartMode::ExportHtml, "--export-html takes one FILE" },
+};
+
 // The one tool the arguments name, or the window.
 StartOptions toolOrWindow(const QCommandLineParser &parser)
 {
@@ -171,18 +182,14 @@ StartOptions toolOrWindow(const QCommandLineParser &parser)
         options.values = QStringList { parser.value(u"action"_s) } + positional;
         ++tools;
     }
-    if (parser.isSet(u"recognize"_s)) {
-        options.mode = StartMode::Recognize;
-        options.values = parser.values(u"recognize"_s) + positional;
+    for (const FileTool &tool : kFileTools) {
+        const QString name = QLatin1StringView(tool.option);
+        if (!parser.isSet(name))
+            continue;
+        options.mode = tool.mode;
+        options.values = parser.values(name) + positional;
         if (options.values.size() != 1)
-            return failed(u"--recognize takes one FILE (- for standard input)"_s);
-        ++tools;
-    }
-    if (parser.isSet(u"export-html"_s)) {
-        options.mode = StartMode::ExportHtml;
-        options.values = parser.values(u"export-html"_s) + positional;
-        if (options.values.size() != 1)
-            return failed(u"--export-html takes one FILE"_s);
+            return failed(QLatin1StringView(tool.usage));
         ++tools;
     }
     if (tools > 1)

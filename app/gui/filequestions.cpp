@@ -112,16 +112,6 @@ void showErrorBox(QWidget &parent, const QString &message, const QString &reason
     box.exec();
 }
 
-bool askReplace(QWidget &parent, const QString &path)
-{
-    QMessageBox box(QMessageBox::Warning, kCaption,
-        u"%1 already exists.\nDo you want to replace it?"_s.arg(QFileInfo(path).fileName()),
-        QMessageBox::Yes | QMessageBox::No, &parent);
-    box.setObjectName(u"ReplaceFile"_s);
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
-}
-
 } // namespace
 
 FileQuestions dialogQuestions(QWidget &parent)
@@ -147,7 +137,8 @@ FileQuestions dialogQuestions(QWidget &parent)
         return dialog;
     });
     questions.unsavedChanges = [&parent](const QString &name) { return askUnsaved(parent, name); };
-    questions.replaceExisting = [&parent](const QString &path) { return askReplace(parent, path); };
+    questions.replaceExisting
+        = [&parent](const QString &path) { return confirmReplace(parent, path); };
     questions.showNotice = [&parent](const QString &message) {
         QMessageBox box(QMessageBox::Information, kCaption, message, QMessageBox::Ok, &parent);
         box.setObjectName(u"FileNotice"_s);
