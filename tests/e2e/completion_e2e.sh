@@ -80,8 +80,18 @@ xdotool type --delay 40 'X'
 xdotool key ctrl+shift+n
 expect_and_clear $'aXc\ndf'
 
-# A character outside the Basic Multilingual Plane arrives whole.
-xdotool type --delay 60 'a🎮b'
+# A character outside the Basic Multilingual Plane arrives whole. xdotool
+# types a character missing from the keymap by binding it to a spare key for
+# that one press; on a loaded machine a client may read the press before the
+# new binding and get no character, whatever it does with it. A few tries
+# tell that race from a program that drops such characters every time.
+for try in 1 2 3; do
+  xdotool type --delay 60 'a🎮b'
+  text=$(e2e_editor_text)
+  [ "$text" = 'a🎮b' ] && break
+  echo "try $try: the editor holds '$text'" >&2
+  clear_editor
+done
 shot emoji
 expect_and_clear 'a🎮b'
 
