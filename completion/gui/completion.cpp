@@ -2,6 +2,7 @@
 
 #include "completion/core/matching.h"
 #include "completion/gui/completionpopup.h"
+#include "editor/gui/editnotices.h"
 #include "editor/useredit.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -335,6 +336,7 @@ void Completion::complete()
     if (row < 0)
         return;
     UserEditScope user(m_script);
+    QuietEditScope quiet(m_script);
     m_ownEdit = true;
     QString text = insertTextForRow(row);
     // Beyond the end of the line the name is written where the caret
