@@ -126,6 +126,10 @@ public:
         m_state.SetIterationTime(m_ours.back() + m_anchor.back());
     }
 
+    // Throughput: both sides process `bytes` per run; adds MB/s counters and
+    // the speed ratio (ours / anchor, above 1 when ours is faster).
+    void setBytes(qsizetype bytes) { m_bytes = bytes; }
+
     // Samples taken elsewhere, for sides that time themselves.
     void add(double ours, double anchor)
     {
@@ -142,12 +146,18 @@ private:
         m_state.counters["ours_ms"] = ours * 1e3;
         m_state.counters["anchor_ms"] = anchor * 1e3;
         m_state.counters["ratio"] = anchor > 0 ? ours / anchor : 0;
+        if (m_bytes > 0 && ours > 0 && anchor > 0) {
+            m_state.counters["ours_MB/s"] = double(m_bytes) / ours / 1e6;
+            m_state.counters["anchor_MB/s"] = double(m_bytes) / anchor / 1e6;
+            m_state.counters["speed_ratio"] = anchor / ours;
+        }
     }
 
     benchmark::State &m_state;
     Clock m_clock;
     std::vector<double> m_ours;
     std::vector<double> m_anchor;
+    qsizetype m_bytes = 0;
 };
 
 // The big script of the speed goals: the default generated corpus, 200,000
