@@ -22,21 +22,6 @@ namespace {
 using namespace zarvane;
 using Sci = QsciScintillaBase;
 
-void settle()
-{
-    QApplication::sendPostedEvents();
-    QApplication::processEvents();
-}
-
-void press(QWidget *editor, int key, Qt::KeyboardModifiers modifiers = {}, const QString &text = {})
-{
-    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(editor, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
-    QApplication::sendEvent(editor, &up);
-    settle();
-}
-
 // Both editors sit in one active window with the keyboard focus on ours,
 // since either list closes when its editor loses the focus; the keys are
 // sent to each editor directly.
@@ -68,10 +53,10 @@ void BM_KeyWhileCompletionListIsOpen(benchmark::State &state)
     window.show();
     window.activateWindow();
     ours.setFocus();
-    settle();
-    press(&ours, Qt::Key_Space, Qt::ControlModifier);
+    bench::settle();
+    bench::press(&ours, Qt::Key_Space, Qt::ControlModifier);
     anchor.SendScintilla(Sci::SCI_AUTOCSHOW, 1UL, names.constData());
-    settle();
+    bench::settle();
     if (!completion->popup()->isVisible() || !anchor.SendScintilla(Sci::SCI_AUTOCACTIVE)) {
         state.SkipWithError("a completion list did not open");
         return;
@@ -81,8 +66,8 @@ void BM_KeyWhileCompletionListIsOpen(benchmark::State &state)
     for (auto _ : state) {
         const auto narrowAndWiden = [](QsciScintilla *e) {
             return [e] {
-                press(e, Qt::Key_R, {}, QStringLiteral("r"));
-                press(e, Qt::Key_Backspace);
+                bench::press(e, Qt::Key_R, {}, QStringLiteral("r"));
+                bench::press(e, Qt::Key_Backspace);
             };
         };
         paired.run(narrowAndWiden(&ours), narrowAndWiden(&anchor));

@@ -16,7 +16,9 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <algorithm>
 #include <chrono>
@@ -191,6 +193,24 @@ inline void quietPlatformWarnings()
             if (!message.contains(QLatin1StringView("propagateSizeHints")))
                 previous(type, context, message);
         });
+}
+
+// Lets the window handle what is pending: posted events, then a repaint.
+inline void settle()
+{
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+}
+
+// One key pressed and released on `widget`, then the window repainted.
+inline void press(
+    QWidget *widget, int key, Qt::KeyboardModifiers modifiers = {}, const QString &text = {})
+{
+    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(widget, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(widget, &up);
+    settle();
 }
 
 inline int runBenchmarks(int argc, char **argv)

@@ -22,22 +22,6 @@ namespace {
 using namespace zarvane;
 using Sci = QsciScintillaBase;
 
-void settle()
-{
-    QApplication::sendPostedEvents();
-    QApplication::processEvents();
-}
-
-// One key pressed and released, then the window repainted.
-void press(QWidget *editor, int key, const QString &text = {})
-{
-    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(editor, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(editor, &up);
-    settle();
-}
-
 struct Windows {
     MainWindow zarvane;
     bench::BareWindow bare;
@@ -48,7 +32,7 @@ struct Windows {
         zarvane.fileCommands()->openFromCommandLine(bench::bigScriptPath());
         bare.show();
         bare.open(bench::bigScriptPath());
-        settle();
+        bench::settle();
     }
     QsciScintilla *ours() const { return zarvane.editor(); }
     QsciScintilla *anchor() const { return bare.editor(); }
@@ -59,7 +43,7 @@ struct Windows {
             e->SendScintilla(Sci::SCI_GOTOPOS, where(e));
             e->setFocus();
         }
-        settle();
+        bench::settle();
     }
 };
 
@@ -82,8 +66,8 @@ void BM_KeystrokeAtEndOfBigScript(benchmark::State &state)
     for (auto _ : state) {
         const auto typeAndDelete = [](QsciScintilla *e) {
             return [e] {
-                press(e, Qt::Key_A, QStringLiteral("a"));
-                press(e, Qt::Key_Backspace);
+                bench::press(e, Qt::Key_A, {}, QStringLiteral("a"));
+                bench::press(e, Qt::Key_Backspace);
             };
         };
         paired.run(typeAndDelete(w.ours()), typeAndDelete(w.anchor()));
@@ -101,10 +85,10 @@ void BM_CommentOpenedOnFirstLine(benchmark::State &state)
     for (auto _ : state) {
         const auto openAndClose = [](QsciScintilla *e) {
             return [e] {
-                press(e, Qt::Key_Slash, QStringLiteral("/"));
-                press(e, Qt::Key_Asterisk, QStringLiteral("*"));
-                press(e, Qt::Key_Backspace);
-                press(e, Qt::Key_Backspace);
+                bench::press(e, Qt::Key_Slash, {}, QStringLiteral("/"));
+                bench::press(e, Qt::Key_Asterisk, {}, QStringLiteral("*"));
+                bench::press(e, Qt::Key_Backspace);
+                bench::press(e, Qt::Key_Backspace);
             };
         };
         paired.run(openAndClose(w.ours()), openAndClose(w.anchor()));

@@ -55,19 +55,6 @@ qsizetype countLineEnds(const QByteArray &lines)
     return ends;
 }
 
-void BM_ScannerAgainstByteLoop(benchmark::State &state)
-{
-    const QByteArray &lines = zeroTerminatedLines();
-    TSynGMLSyn scanner;
-    bench::Paired paired(state, bench::Clock::Cpu);
-    paired.setBytes(lines.size());
-    for (auto _ : state) {
-        paired.run([&] { benchmark::DoNotOptimize(scanAll(scanner, lines)); },
-            [&] { benchmark::DoNotOptimize(countLineEnds(lines)); });
-    }
-}
-BENCHMARK(BM_ScannerAgainstByteLoop)->UseManualTime()->Unit(benchmark::kMillisecond);
-
 // Whole lines at once, as the editor's highlighter scans them.
 qsizetype scanLines(TSynGMLSyn &scanner, const QByteArray &lines)
 {
@@ -79,16 +66,29 @@ qsizetype scanLines(TSynGMLSyn &scanner, const QByteArray &lines)
     return tokens;
 }
 
-void BM_LineScanAgainstByteLoop(benchmark::State &state)
+// One way of scanning every line against the byte loop, in CPU time.
+void scanAgainstByteLoop(
+    benchmark::State &state, qsizetype (*scan)(TSynGMLSyn &, const QByteArray &))
 {
     const QByteArray &lines = zeroTerminatedLines();
     TSynGMLSyn scanner;
     bench::Paired paired(state, bench::Clock::Cpu);
     paired.setBytes(lines.size());
     for (auto _ : state) {
-        paired.run([&] { benchmark::DoNotOptimize(scanLines(scanner, lines)); },
+        paired.run([&] { benchmark::DoNotOptimize(scan(scanner, lines)); },
             [&] { benchmark::DoNotOptimize(countLineEnds(lines)); });
     }
+}
+
+void BM_ScannerAgainstByteLoop(benchmark::State &state)
+{
+    scanAgainstByteLoop(state, scanAll);
+}
+BENCHMARK(BM_ScannerAgainstByteLoop)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_LineScanAgainstByteLoop(benchmark::State &state)
+{
+    scanAgainstByteLoop(state, scanLines);
 }
 BENCHMARK(BM_LineScanAgainstByteLoop)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -88,12 +88,12 @@ void installPlainInterfaces()
 // document is exactly as the edit left it, so listeners that look at the
 // text see what they would have seen.
 class EditNoticeRelay : public QObject {
-    Q_OBJECT
 public:
     explicit EditNoticeRelay(Sci &editor)
         : QObject(&editor)
         , m_editor(editor)
     {
+        setObjectName(kName);
         connect(&editor, &Sci::SCN_MODIFIED, this,
             [this](int position, int type, const char *, int length, int, int, int, int, int, int) {
                 onModified(position, type, length);
@@ -103,8 +103,9 @@ public:
 
     static EditNoticeRelay &of(Sci &editor)
     {
-        auto *relay = editor.findChild<EditNoticeRelay *>(QString(), Qt::FindDirectChildrenOnly);
-        return relay ? *relay : *new EditNoticeRelay(editor);
+        // Found by name: the relay needs no meta-object of its own.
+        QObject *relay = editor.findChild<QObject *>(kName, Qt::FindDirectChildrenOnly);
+        return relay ? *static_cast<EditNoticeRelay *>(relay) : *new EditNoticeRelay(editor);
     }
 
     void begin()
@@ -125,6 +126,8 @@ public:
     }
 
 private:
+    static constexpr QLatin1StringView kName { "zarvaneEditNoticeRelay" };
+
     struct Edit {
         int type = 0;
         int position = 0;
@@ -143,7 +146,7 @@ private:
         // Room for the zero that the range copy writes after the text.
         QByteArray text(length + 1, Qt::Uninitialized);
         m_editor.SendScintilla(
-            Sci::SCI_GETTEXTRANGE, long(position), long(position + length), text.data());
+            Sci::SCI_GETTEXTRANGE, long(position), long(position) + length, text.data());
         text.chop(1);
         return text;
     }
@@ -210,5 +213,3 @@ QuietEditScope::~QuietEditScope()
 }
 
 } // namespace zarvane
-
-#include "editnotices.moc"

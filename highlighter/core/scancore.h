@@ -38,7 +38,7 @@ struct Tables {
     std::array<Starts, 256> starts {};
     // An identifier character's weight in the keyword hash, -1 for any byte
     // that ends an identifier.
-    std::array<qint8, 256> weight {};
+    std::array<qint16, 256> weight {};
     // Bytes that stop a string body or a block comment body: the line's end,
     // a line break, and the byte that may close the construct.
     std::array<bool, 256> stringStops {};
@@ -53,7 +53,7 @@ constexpr Tables buildTables()
     Tables t;
     for (int c = 0; c < 256; ++c) {
         const bool ident = gmlCharTables.IsIdentChar[c];
-        t.weight[c] = ident ? qint8(gmlCharTables.CharHashValue[c]) : qint8(-1);
+        t.weight[c] = ident ? qint16(gmlCharTables.CharHashValue[c]) : qint16(-1);
         t.starts[c] = c == 0                   ? LineEnd
             : c == '\n'                        ? Lf
             : c == '\r'                        ? Cr

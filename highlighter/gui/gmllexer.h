@@ -52,7 +52,7 @@ private:
     long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
 
     TSynGMLSyn m_scanner;
-    static constexpr long kBatchBytes = 256 * 1024;
+    static constexpr long kBatchBytes = 256L * 1024;
     const char *m_source = nullptr; // the lines being styled, in the document
     QByteArray m_text; // the same lines, each ending in a zero
     QByteArray m_styles; // their style bytes
