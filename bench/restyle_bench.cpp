@@ -1,110 +1,100 @@
-// What one keystroke costs the highlighter in a 200,000-line script: typing
-// "/*" on the first line turns every later line into comment, typing "*/"
-// turns them back. Each keystroke is followed by the styling Scintilla asks
-// for before it draws: from the edit to the last visible line.
+// What a keystroke costs in the big script (200,000 lines, about 20 MB),
+// from the key event to the repainted window: Zarvane's main window against
+// the bare QScintilla window with QScintilla's C++ lexer, alternately.
+//
+// - at the end of the script, where QScintilla's own accessibility support
+//   would count every character before the caret;
+// - "/*" typed on the first line and removed again, which turns every later
+//   line into comment and back: only what is on screen is restyled.
 
+#include "barewindow.h"
 #include "gmlbench.h"
 
-#include "highlighter/gui/gmllexer.h"
+#include "app/gui/filecommands.h"
+#include "app/gui/mainwindow.h"
 
 #include <Qsci/qsciscintilla.h>
 
-#include <chrono>
+#include <QKeyEvent>
 
 namespace {
 
 using namespace zarvane;
 using Sci = QsciScintillaBase;
-using Clock = std::chrono::steady_clock;
 
-constexpr int kLines = 200000;
+struct Windows {
+    MainWindow zarvane;
+    bench::BareWindow bare;
 
-struct ShownEditor {
-    QsciScintilla editor;
+    Windows()
+    {
+        zarvane.show();
+        zarvane.fileCommands()->openFromCommandLine(bench::bigScriptPath());
+        bare.show();
+        bare.open(bench::bigScriptPath());
+        bench::settle();
+    }
+    QsciScintilla *ours() const { return zarvane.editor(); }
+    QsciScintilla *anchor() const { return bare.editor(); }
 
-    ShownEditor()
+    void placeCarets(long (*where)(QsciScintilla *))
     {
-        editor.resize(640, 480);
-        installGmlHighlighter(editor);
-        // No "*/" anywhere: the worst case, where "/*" on line 1 turns every
-        // later line into comment.
-        const QByteArray text = bench::gmlCorpus(kLines, false);
-        editor.SendScintilla(Sci::SCI_ADDTEXT, (unsigned long)text.size(), text.constData());
-        editor.show();
-        styleVisible();
-    }
-    long send(unsigned int m, unsigned long w = 0, long l = 0)
-    {
-        return editor.SendScintilla(m, w, l);
-    }
-    double styledLines()
-    {
-        return double(send(Sci::SCI_LINEFROMPOSITION, send(Sci::SCI_GETENDSTYLED)));
-    }
-    // The request Scintilla makes before painting the visible lines.
-    void styleVisible()
-    {
-        const long last = send(Sci::SCI_GETFIRSTVISIBLELINE) + send(Sci::SCI_LINESONSCREEN) + 1;
-        const long end = last >= send(Sci::SCI_GETLINECOUNT)
-            ? send(Sci::SCI_GETLENGTH)
-            : send(Sci::SCI_POSITIONFROMLINE, last);
-        send(Sci::SCI_COLOURISE, send(Sci::SCI_GETENDSTYLED), end);
-    }
-    // Seconds for one typed character and the styling that follows it.
-    double type(long position, const char *character)
-    {
-        const auto start = Clock::now();
-        editor.SendScintilla(Sci::SCI_INSERTTEXT, position, character);
-        styleVisible();
-        return std::chrono::duration<double>(Clock::now() - start).count();
+        for (QsciScintilla *e : { ours(), anchor() }) {
+            e->SendScintilla(Sci::SCI_GOTOPOS, where(e));
+            e->setFocus();
+        }
+        bench::settle();
     }
 };
 
-// Four keystrokes per iteration, "/", "*", "*", "/"; the counters give the
-// mean time of each, and the iteration time is their sum.
-void BM_KeystrokeRestyle(benchmark::State &state)
+long documentEnd(QsciScintilla *e)
 {
-    ShownEditor e;
-    double each[4] = {};
-    for (auto _ : state) {
-        double total = 0;
-        const char *keys[] = { "/", "*", "*", "/" };
-        for (int k = 0; k < 4; ++k) {
-            const double t = e.type(k, keys[k]);
-            each[k] += t;
-            total += t;
-        }
-        state.SetIterationTime(total);
-        e.send(Sci::SCI_DELETERANGE, 0, 4);
-        e.styleVisible();
-    }
-    const char *names[] = { "open_slash_ms", "open_star_ms", "close_star_ms", "close_slash_ms" };
-    for (int k = 0; k < 4; ++k)
-        state.counters[names[k]] = each[k] * 1000.0 / double(state.iterations());
+    return e->SendScintilla(Sci::SCI_GETLENGTH);
 }
-BENCHMARK(BM_KeystrokeRestyle)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The worst case after "/*" on line 1: showing the end of the script, which
-// needs every line from the edit on styled in the new range.
-void BM_JumpToEndAfterOpeningComment(benchmark::State &state)
+long documentStart(QsciScintilla *)
 {
-    ShownEditor e;
+    return 0;
+}
+
+// Typing a character and deleting it again: two keystrokes per side.
+void BM_KeystrokeAtEndOfBigScript(benchmark::State &state)
+{
+    Windows w;
+    w.placeCarets(documentEnd);
+    bench::Paired paired(state);
     for (auto _ : state) {
-        state.PauseTiming();
-        e.type(0, "/");
-        e.type(1, "*");
-        const double before = e.styledLines();
-        state.ResumeTiming();
-        e.send(Sci::SCI_COLOURISE, e.send(Sci::SCI_GETENDSTYLED), e.send(Sci::SCI_GETLENGTH));
-        state.PauseTiming();
-        state.counters["styled_before"] = before;
-        state.counters["styled_after"] = e.styledLines();
-        e.send(Sci::SCI_DELETERANGE, 0, 2);
-        e.send(Sci::SCI_COLOURISE, e.send(Sci::SCI_GETENDSTYLED), e.send(Sci::SCI_GETLENGTH));
-        state.ResumeTiming();
+        const auto typeAndDelete = [](QsciScintilla *e) {
+            return [e] {
+                bench::press(e, Qt::Key_A, {}, QStringLiteral("a"));
+                bench::press(e, Qt::Key_Backspace);
+            };
+        };
+        paired.run(typeAndDelete(w.ours()), typeAndDelete(w.anchor()));
     }
 }
-BENCHMARK(BM_JumpToEndAfterOpeningComment)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeystrokeAtEndOfBigScript)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// "/", "*" and two Backspaces on line 1: the whole script becomes comment
+// and then code again.
+void BM_CommentOpenedOnFirstLine(benchmark::State &state)
+{
+    Windows w;
+    w.placeCarets(documentStart);
+    bench::Paired paired(state);
+    for (auto _ : state) {
+        const auto openAndClose = [](QsciScintilla *e) {
+            return [e] {
+                bench::press(e, Qt::Key_Slash, {}, QStringLiteral("/"));
+                bench::press(e, Qt::Key_Asterisk, {}, QStringLiteral("*"));
+                bench::press(e, Qt::Key_Backspace);
+                bench::press(e, Qt::Key_Backspace);
+            };
+        };
+        paired.run(openAndClose(w.ours()), openAndClose(w.anchor()));
+    }
+}
+BENCHMARK(BM_CommentOpenedOnFirstLine)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,119 +1,133 @@
-// Scanner throughput over a generated GML corpus, next to two references
-// over the same bytes in the same run: a plain byte-counting loop, and
-// QScintilla's own C++ lexer styling the same text in an editor.
+// The highlighter's speed, each figure against its anchor in the same run:
+//
+// - the scanner alone over the big script's lines, token by token and as
+//   the editor runs it (whole lines, runs of operators merged), against a
+//   loop that only counts line ends (the least any pass over the bytes does);
+// - the first styling of the whole big script in an editor set up as
+//   Zarvane's, against the same editor styled by QScintilla's C++ lexer.
 
 #include "gmlbench.h"
 
+#include "app/gui/editorsettings.h"
 #include "highlighter/core/scanner.h"
 #include "highlighter/gui/gmllexer.h"
 
 #include <Qsci/qscilexercpp.h>
 #include <Qsci/qsciscintilla.h>
 
-#include <array>
+#include <memory>
 
 namespace {
 
 using namespace zarvane;
+using Sci = QsciScintillaBase;
 
-constexpr int kCorpusLines = 100000;
-
-const QByteArray &corpus()
-{
-    static const QByteArray text = bench::gmlCorpus(kCorpusLines);
-    return text;
-}
-
-// The corpus with every LF replaced by the zero that ends a scanner line, so
-// that the scanner works in place, as it does on an editor's line.
+// The big script with every line break replaced by the zero that ends a
+// scanner line, so that the scanner works in place, as on an editor's line.
 const QByteArray &zeroTerminatedLines()
 {
     static const QByteArray lines = [] {
-        QByteArray b = corpus();
+        QByteArray b = bench::bigScript();
         b.replace('\n', '\0');
         return b;
     }();
     return lines;
 }
 
-void BM_Scanner(benchmark::State &state)
+qsizetype scanAll(TSynGMLSyn &scanner, const QByteArray &lines)
+{
+    scanner.ClearRange();
+    qsizetype tokens = 0;
+    for (const char *p = lines.constData(), *end = p + lines.size(); p < end;) {
+        scanner.StartLine(p, 0);
+        for (; !scanner.AtLineEnd(); scanner.NextToken())
+            ++tokens;
+        p += scanner.TokenStart() + 1;
+    }
+    return tokens;
+}
+
+qsizetype countLineEnds(const QByteArray &lines)
+{
+    qsizetype ends = 0;
+    for (char c : lines)
+        ends += c == '\0';
+    return ends;
+}
+
+// Whole lines at once, as the editor's highlighter scans them.
+qsizetype scanLines(TSynGMLSyn &scanner, const QByteArray &lines)
+{
+    scanner.ClearRange();
+    qsizetype tokens = 0;
+    for (const char *p = lines.constData(), *end = p + lines.size(); p < end;) {
+        p += scanner.ScanLine<true>(p, [&](qsizetype, qsizetype, TGMLTokenKind) { ++tokens; }) + 1;
+    }
+    return tokens;
+}
+
+// One way of scanning every line against the byte loop, in CPU time.
+void scanAgainstByteLoop(
+    benchmark::State &state, qsizetype (*scan)(TSynGMLSyn &, const QByteArray &))
 {
     const QByteArray &lines = zeroTerminatedLines();
     TSynGMLSyn scanner;
+    bench::Paired paired(state, bench::Clock::Cpu);
+    paired.setBytes(lines.size());
     for (auto _ : state) {
-        scanner.ClearRange();
-        qsizetype tokens = 0;
-        for (const char *p = lines.constData(), *end = p + lines.size(); p < end;) {
-            scanner.StartLine(p, 0);
-            for (; !scanner.AtLineEnd(); scanner.NextToken())
-                ++tokens;
-            p += scanner.TokenStart() + 1;
-        }
-        benchmark::DoNotOptimize(tokens);
+        paired.run([&] { benchmark::DoNotOptimize(scan(scanner, lines)); },
+            [&] { benchmark::DoNotOptimize(countLineEnds(lines)); });
     }
-    state.SetBytesProcessed(state.iterations() * lines.size());
 }
-BENCHMARK(BM_Scanner)->Unit(benchmark::kMillisecond);
 
-// Counts how often each byte value occurs: one table update per byte, the
-// least a table-driven scanner does.
-void BM_ByteHistogram(benchmark::State &state)
+void BM_ScannerAgainstByteLoop(benchmark::State &state)
 {
-    const QByteArray &lines = zeroTerminatedLines();
+    scanAgainstByteLoop(state, scanAll);
+}
+BENCHMARK(BM_ScannerAgainstByteLoop)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_LineScanAgainstByteLoop(benchmark::State &state)
+{
+    scanAgainstByteLoop(state, scanLines);
+}
+BENCHMARK(BM_LineScanAgainstByteLoop)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A fresh editor holding the big script, its text not yet styled.
+std::unique_ptr<QsciScintilla> editorWith(bool gml, QsciLexer *&lexer)
+{
+    auto editor = std::make_unique<QsciScintilla>();
+    editor->setUtf8(true);
+    if (gml) {
+        configureEditor(*editor);
+        installGmlHighlighter(*editor);
+    } else {
+        lexer = new QsciLexerCPP(editor.get());
+        editor->setLexer(lexer);
+    }
+    editor->SendScintilla(Sci::SCI_SETTEXT, 0UL, bench::bigScript().constData());
+    return editor;
+}
+
+// Styling every line of a freshly loaded script, as when the user jumps to
+// its end right after opening it. CPU time of this thread.
+void BM_FirstStyling(benchmark::State &state)
+{
+    std::unique_ptr<QsciScintilla> editor;
+    QsciLexer *lexer = nullptr;
+    bench::Paired paired(state, bench::Clock::Cpu);
+    paired.setBytes(bench::bigScript().size());
+    const auto styleAll = [&] { editor->SendScintilla(Sci::SCI_COLOURISE, 0UL, -1L); };
     for (auto _ : state) {
-        std::array<qsizetype, 256> counts {};
-        for (char c : lines)
-            ++counts[uchar(c)];
-        benchmark::DoNotOptimize(counts);
+        paired.run(styleAll, styleAll, [&](bool ours) {
+            editor.reset();
+            editor = editorWith(ours, lexer);
+        });
     }
-    state.SetBytesProcessed(state.iterations() * lines.size());
+    const long end = editor->SendScintilla(Sci::SCI_GETENDSTYLED);
+    if (end != editor->SendScintilla(Sci::SCI_GETLENGTH))
+        state.SkipWithError("the script was not styled to its end");
 }
-BENCHMARK(BM_ByteHistogram)->Unit(benchmark::kMillisecond);
-
-// Counts the line ends: a loop the compiler vectorises, the upper bound of
-// any byte-at-a-time pass.
-void BM_ByteCountLineEnds(benchmark::State &state)
-{
-    const QByteArray &lines = zeroTerminatedLines();
-    for (auto _ : state) {
-        qsizetype ends = 0;
-        for (char c : lines)
-            ends += c == '\0';
-        benchmark::DoNotOptimize(ends);
-    }
-    state.SetBytesProcessed(state.iterations() * lines.size());
-}
-BENCHMARK(BM_ByteCountLineEnds)->Unit(benchmark::kMillisecond);
-
-// Styling the whole document in an editor, as the editor does when a file
-// is opened and shown all at once: with QScintilla's C++ lexer and with ours.
-void styleWholeDocument(benchmark::State &state, QsciLexer *lexer)
-{
-    QsciScintilla editor;
-    editor.setUtf8(true);
-    if (lexer)
-        editor.setLexer(lexer);
-    else
-        installGmlHighlighter(editor);
-    editor.SendScintilla(
-        QsciScintillaBase::SCI_ADDTEXT, (unsigned long)corpus().size(), corpus().constData());
-    for (auto _ : state)
-        editor.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0, -1);
-    state.SetBytesProcessed(state.iterations() * corpus().size());
-}
-
-void BM_EditorStylingQsciLexerCPP(benchmark::State &state)
-{
-    QsciLexerCPP lexer;
-    styleWholeDocument(state, &lexer);
-}
-BENCHMARK(BM_EditorStylingQsciLexerCPP)->Unit(benchmark::kMillisecond);
-
-void BM_EditorStylingGmlLexer(benchmark::State &state)
-{
-    styleWholeDocument(state, nullptr);
-}
-BENCHMARK(BM_EditorStylingGmlLexer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstStyling)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "app/gui/keybindings.h"
 #include "app/gui/trailingblanks.h"
+#include "editor/gui/editnotices.h"
 #include "editor/useredit.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -61,6 +62,7 @@ bool EditorInput::eventFilter(QObject *watched, QEvent *event)
         // A drop reaches the editor through the viewport's own filter, so it
         // is delivered once more, now inside the user's edit.
         UserEditScope user(m_script);
+        QuietEditScope quiet(m_script);
         m_redelivering = true;
         QCoreApplication::sendEvent(watched, event);
         m_redelivering = false;
@@ -79,6 +81,7 @@ bool EditorInput::handleKey(QKeyEvent &event)
         return true;
     }
     if (const std::optional<EditorCommand> command = commandForKey(event)) {
+        QuietEditScope quiet(m_script);
         {
             UserEditScope user(m_script);
             m_commands.run(*command);
@@ -95,6 +98,7 @@ bool EditorInput::handleKey(QKeyEvent &event)
 
 void EditorInput::typeAsUser(QEvent &event)
 {
+    QuietEditScope quiet(m_script);
     {
         UserEditScope user(m_script);
         // What is typed over a column block replaces the block and starts

@@ -1,6 +1,7 @@
 #include "app/gui/editorsettings.h"
 
 #include "app/gui/editorinput.h"
+#include "editor/gui/editnotices.h"
 
 #include <Qsci/qscicommandset.h>
 #include <Qsci/qsciscintilla.h>
@@ -120,6 +121,7 @@ void installScrollHint(QsciScintilla &script)
 
 void configureEditor(QsciScintilla &script)
 {
+    limitEditorNotices(script);
     setLook(script);
     setBehaviour(script);
     clearDefaultKeys(script);

@@ -15,6 +15,7 @@
 #include "app/gui/fontdialog.h"
 #include "app/gui/gotoline.h"
 #include "completion/gui/completion.h"
+#include "editor/gui/editnotices.h"
 #include "highlighter/gui/gmllexer.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -104,6 +105,7 @@ void MainWindow::insertCode()
         return;
     QString text = m_code.text();
     text.replace(u"\r\n"_s, u"\n"_s);
+    QuietEditScope quiet(*m_script);
     insertOverSelection(*m_script, text);
     m_script->ensureCursorVisible();
 }

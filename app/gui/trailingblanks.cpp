@@ -1,5 +1,6 @@
 #include "app/gui/trailingblanks.h"
 
+#include "editor/gui/editnotices.h"
 #include "editor/useredit.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -71,12 +72,15 @@ void TrailingBlanks::trimLeftLines()
     const int caretLine = int(m_script.SendScintilla(
         Sci::SCI_LINEFROMPOSITION, m_script.SendScintilla(Sci::SCI_GETCURRENTPOS)));
     m_trimming = true;
-    for (int line = m_script.markerFindNext(0, 1u << kEditedMarker); line >= 0;
-         line = m_script.markerFindNext(line + 1, 1u << kEditedMarker)) {
-        if (line == caretLine)
-            continue;
-        trimLine(line);
-        m_script.markerDelete(line, kEditedMarker);
+    {
+        QuietEditScope quiet(m_script);
+        for (int line = m_script.markerFindNext(0, 1u << kEditedMarker); line >= 0;
+             line = m_script.markerFindNext(line + 1, 1u << kEditedMarker)) {
+            if (line == caretLine)
+                continue;
+            trimLine(line);
+            m_script.markerDelete(line, kEditedMarker);
+        }
     }
     m_trimming = false;
 }

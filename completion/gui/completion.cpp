@@ -2,6 +2,7 @@
 
 #include "completion/core/matching.h"
 #include "completion/gui/completionpopup.h"
+#include "editor/gui/editnotices.h"
 #include "editor/useredit.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -76,7 +77,6 @@ Completion::Completion(QsciScintilla &script)
     : QObject(&script)
     , m_script(script)
     , m_viewport(script.viewport())
-    , m_popup(new CompletionPopup(&script))
     , m_timer(new QTimer(this))
 {
     setObjectName(u"scpController"_s);
@@ -84,11 +84,24 @@ Completion::Completion(QsciScintilla &script)
     m_timer->setSingleShot(true);
     m_timer->setInterval(kTimerInterval);
     connect(m_timer, &QTimer::timeout, this, &Completion::onTimer);
-    connect(m_popup, &CompletionPopup::activated, this, &Completion::complete);
     connect(&m_script, &QsciScintilla::textChanged, this, &Completion::onTextChanged);
     connect(&m_script, &QsciScintilla::cursorPositionChanged, this, &Completion::onCaretMoved);
     m_script.installEventFilter(this);
     m_viewport->installEventFilter(this);
+}
+
+CompletionPopup *Completion::popup()
+{
+    if (!m_popup) {
+        m_popup = new CompletionPopup(&m_script);
+        connect(m_popup, &CompletionPopup::activated, this, &Completion::complete);
+    }
+    return m_popup;
+}
+
+bool Completion::isOpen() const
+{
+    return m_popup && m_popup->isVisible();
 }
 
 bool Completion::eventFilter(QObject *watched, QEvent *event)
@@ -136,7 +149,7 @@ bool Completion::handleKeyPress(QKeyEvent &event)
     }
     if (isModifierKey(event.key()))
         return false; // the key it modifies comes next
-    if (m_popup->isVisible())
+    if (isOpen())
         return handleKeyWhileOpen(event);
     typeWhileClosed(event, !event.text().isEmpty(), typedChar(event) == u'.');
     return true;
@@ -173,7 +186,7 @@ bool Completion::handleKeyWhileOpen(QKeyEvent &event)
         if (wordBeforeCaret().isEmpty())
             close();
         forwardToEditor(event);
-        if (m_popup->isVisible())
+        if (isOpen())
             refilter();
         return true;
     default:
@@ -192,7 +205,7 @@ bool Completion::handleInputMethod(QInputMethodEvent &event)
         forwardToEditor(event);
         return true;
     }
-    if (m_popup->isVisible())
+    if (isOpen())
         typeWhileOpen(event, text.size() == 1 ? text.at(0) : QChar());
     else
         typeWhileClosed(event, true, text == u"."_s);
@@ -214,7 +227,7 @@ void Completion::typeWhileOpen(QEvent &event, QChar c)
     if (!extendsWord(c))
         close();
     forwardToEditor(event);
-    if (m_popup->isVisible())
+    if (isOpen())
         refilter();
 }
 
@@ -319,7 +332,7 @@ void Completion::open()
         close(); // nothing to offer: the keys stay with the editor
         return;
     }
-    m_popup->setRows(rows);
+    popup()->setRows(rows);
     placeAtCaret();
     m_popup->show();
     m_popup->raise();
@@ -327,7 +340,7 @@ void Completion::open()
 
 void Completion::complete()
 {
-    if (!m_popup->isVisible())
+    if (!isOpen())
         return;
     const int row = m_popup->selectedRow();
     const QString word = wordBeforeCaret();
@@ -335,6 +348,7 @@ void Completion::complete()
     if (row < 0)
         return;
     UserEditScope user(m_script);
+    QuietEditScope quiet(m_script);
     m_ownEdit = true;
     QString text = insertTextForRow(row);
     // Beyond the end of the line the name is written where the caret
@@ -351,7 +365,8 @@ void Completion::complete()
 
 void Completion::close()
 {
-    m_popup->hide();
+    if (m_popup)
+        m_popup->hide();
 }
 
 void Completion::placeAtCaret()

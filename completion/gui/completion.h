@@ -32,7 +32,8 @@ public:
 
     explicit Completion(QsciScintilla &script);
 
-    CompletionPopup *popup() const { return m_popup; }
+    // The pop-up, made the first time it is needed.
+    CompletionPopup *popup();
     QTimer *timer() const { return m_timer; }
 
     // Opens the pop-up, or shows it again, for the word before the caret;
@@ -55,6 +56,7 @@ private:
         bool operator==(const Caret &) const = default;
     };
 
+    bool isOpen() const;
     bool handleKeyPress(QKeyEvent &event);
     bool handleKeyWhileOpen(QKeyEvent &event);
     void handleKeyWhileClosed(QKeyEvent &event);
@@ -76,7 +78,7 @@ private:
     // Kept from construction: while the editor is being destroyed its
     // viewport() may no longer be asked for, but its events still arrive.
     QPointer<QWidget> m_viewport;
-    CompletionPopup *m_popup;
+    CompletionPopup *m_popup = nullptr;
     QTimer *m_timer;
     Caret m_dotCaret;
     bool m_forwarding = false;

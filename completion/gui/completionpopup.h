@@ -3,7 +3,7 @@
 #include <QFrame>
 
 class QLabel;
-class QListWidget;
+class QListView;
 
 namespace zarvane {
 
@@ -20,7 +20,7 @@ public:
 
     // Shows the given catalogue rows and selects the first.
     void setRows(const QList<int> &rows);
-    const QList<int> &rows() const { return m_rows; }
+    const QList<int> &rows() const;
 
     // The catalogue row of the selected entry, or -1 when none is shown.
     int selectedRow() const;
@@ -29,16 +29,20 @@ public:
     void moveSelection(int step);
     void selectEdge(bool last);
 
-    QListWidget *list() const { return m_list; }
+    QListView *list() const { return m_list; }
 
 signals:
     // An entry was double-clicked.
     void activated();
 
 private:
+    class Rows;
+
+    void setCurrent(int index);
+
     QLabel *m_title;
-    QListWidget *m_list;
-    QList<int> m_rows;
+    QListView *m_list;
+    Rows *m_rows;
 };
 
 } // namespace zarvane

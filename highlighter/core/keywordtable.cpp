@@ -9,49 +9,17 @@ namespace zarvane {
 
 KeywordTable::KeywordTable()
 {
-    // Counting sort by hash keeps each bucket in catalogue order.
-    std::array<quint16, bucketCount> counts {};
-    qsizetype total = 0;
     for (const CatalogueList &list : catalogueLists()) {
         for (const char *word : list.words) {
             qsizetype length = 0;
             const qint64 hash = KeywordHash(word, length);
-            Q_ASSERT(hash < bucketCount && length == qsizetype(std::strlen(word)));
-            ++counts[hash];
-            ++total;
+            Q_ASSERT(hash <= maxHash && length == qsizetype(std::strlen(word)));
+            quint32 i = slotOf(hash, length);
+            while (m_slots[i].word)
+                i = (i + 1) & (kSlotCount - 1);
+            m_slots[i] = { word, quint16(hash), quint16(length), list.kind };
         }
     }
-    for (int h = 0; h < bucketCount; ++h)
-        m_bucketStart[h + 1] = quint16(m_bucketStart[h] + counts[h]);
-    m_entries.resize(size_t(total));
-    std::array<quint16, bucketCount> fill {};
-    for (const CatalogueList &list : catalogueLists()) {
-        for (const char *word : list.words) {
-            qsizetype length = 0;
-            const qint64 hash = KeywordHash(word, length);
-            m_entries[m_bucketStart[hash] + fill[hash]++] = { word, length, list.kind };
-        }
-    }
-}
-
-std::span<const KeywordEntry> KeywordTable::bucket(qint64 hash) const
-{
-    if (hash < 0 || hash >= bucketCount)
-        return {};
-    return std::span(m_entries).subspan(
-        m_bucketStart[hash], m_bucketStart[hash + 1] - m_bucketStart[hash]);
-}
-
-TGMLTokenKind KeywordTable::ClassifyIdentifier(const char *start, qsizetype &length) const
-{
-    const qint64 hash = KeywordHash(start, length);
-    if (hash >= bucketCount)
-        return TGMLTokenKind::Identifier;
-    for (const KeywordEntry &entry : bucket(hash)) {
-        if (KeywordMatches(entry, start, length))
-            return entry.kind;
-    }
-    return TGMLTokenKind::Identifier;
 }
 
 TGMLTokenKind lookupKeyword(QByteArrayView word)
@@ -65,11 +33,7 @@ TGMLTokenKind lookupKeyword(QByteArrayView word)
             return TGMLTokenKind::Identifier;
         hash += gmlCharTables.CharHashValue[uchar(c)];
     }
-    for (const KeywordEntry &entry : table.bucket(hash)) {
-        if (KeywordMatches(entry, word.data(), word.size()))
-            return entry.kind;
-    }
-    return TGMLTokenKind::Identifier;
+    return table.classify(word.data(), word.size(), hash);
 }
 
 } // namespace zarvane

@@ -2,6 +2,7 @@
 
 #include "highlighter/core/attributes.h"
 #include "highlighter/core/keywordtable.h"
+#include "highlighter/core/scancore.h"
 #include "highlighter/core/tokenkind.h"
 
 #include <QByteArray>
@@ -9,14 +10,6 @@
 #include <QString>
 
 namespace zarvane {
-
-// What one line hands on to the next: whether it ends inside an open block
-// comment. InString never outlives the line that opened the string.
-enum class TGMLRange : quint8 {
-    Normal = 0,
-    BlockComment,
-    InString,
-};
 
 // The GML token scanner. It works on one line at a time, in place on the
 // line's bytes, which must end with a zero byte; the range is the only state
@@ -41,8 +34,35 @@ public:
     // Begins `lineText` (zero-terminated, kept by reference until the next
     // StartLine) and scans its first token.
     void StartLine(const char *lineText, int lineIndex);
-    void NextToken();
+    void NextToken()
+    {
+        m_tokenStart = m_run;
+        m_kind = scan::nextToken<false>(bytes(), m_run, m_range, m_keywords);
+    }
     bool AtLineEnd() const { return m_kind == TGMLTokenKind::LineEnd; }
+
+    // Scans the whole zero-terminated line at once, starting in the current
+    // range, and calls `sink(start, length, kind)` for each token, exactly
+    // the tokens StartLine and NextToken give. With `mergeSingles`, runs of
+    // Other tokens come as one (they are all drawn alike). Returns the
+    // position of the zero that ended the scan; the range is left for the
+    // next line. The token position of StartLine and NextToken is not used.
+    template <bool mergeSingles = false, typename Sink>
+    qsizetype ScanLine(const char *lineText, Sink &&sink)
+    {
+        const auto *p = reinterpret_cast<const uchar *>(lineText);
+        TGMLRange range = m_range;
+        qsizetype i = 0;
+        for (;;) {
+            const qsizetype start = i;
+            const TGMLTokenKind kind = scan::nextToken<mergeSingles>(p, i, range, m_keywords);
+            if (kind == TGMLTokenKind::LineEnd)
+                break;
+            sink(start, i - start, kind);
+        }
+        m_range = range;
+        return i;
+    }
 
     TGMLTokenKind TokenKind() const { return m_kind; }
     qsizetype TokenStart() const { return m_tokenStart; }
@@ -57,23 +77,10 @@ public:
     void ClearRange() { m_range = TGMLRange::Normal; }
 
 private:
-    using Step = void (TSynGMLSyn::*)();
-
-    void lineEndStep();
-    void spaceStep();
-    void lfStep();
-    void crStep();
-    void slashStep();
-    void commentBodyStep();
-    void stringStep();
-    void identifierStep();
-    void otherStep();
-
-    uchar at(qsizetype i) const { return uchar(m_line[i]); }
+    const uchar *bytes() const { return reinterpret_cast<const uchar *>(m_line); }
 
     const char *m_line = "";
     int m_lineIndex = 0;
-    Step m_dispatch[256];
     TGMLRange m_range = TGMLRange::Normal;
     qsizetype m_run = 0;
     qsizetype m_tokenStart = 0;

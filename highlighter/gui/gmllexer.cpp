@@ -3,7 +3,12 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace zarvane {
 
@@ -12,6 +17,46 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kUnscannedStyle = 0;
+
+// The style of each token kind, by ordinal (LineEnd has none).
+std::array<char, gmlTokenKindCount> stylesOfKinds()
+{
+    std::array<char, gmlTokenKindCount> styles {};
+    for (int kind = 0; kind < gmlTokenKindCount; ++kind) {
+        if (const auto id = attributeIdOf(TGMLTokenKind(kind)))
+            styles[kind] = char(GmlLexer::styleOf(*id));
+    }
+    return styles;
+}
+
+// Tokens are mostly a few bytes long: they are filled eight bytes at a time,
+// the last store running past the token into bytes that the next token or
+// the line's end fills afterwards (the style buffer has room behind its end).
+constexpr qsizetype kFillSlack = 8;
+
+void fillStyle(char *to, qsizetype length, char style)
+{
+    const quint64 eight = quint64(quint8(style)) * 0x0101010101010101ull;
+    for (qsizetype i = 0; i < length; i += 8)
+        std::memcpy(to + i, &eight, 8);
+}
+
+// Copies `size` bytes, each CR and LF turned into a zero; sixteen at a time.
+void zeroLineBreaks(const char *from, char *to, qsizetype size)
+{
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; i + 16 <= size; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + i));
+        const __m128i isBreak = _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(to + i), _mm_andnot_si128(isBreak, v));
+    }
+#endif
+    for (; i < size; ++i)
+        to[i] = (from[i] == '\r' || from[i] == '\n') ? '\0' : from[i];
+}
 
 const GmlAttribute *attributeOfStyle(int style)
 {
@@ -131,6 +176,7 @@ void GmlLexer::styleText(int start, int end)
     if (!editor())
         return;
     const long lineCount = send(QsciScintillaBase::SCI_GETLINECOUNT);
+    const long length = send(QsciScintillaBase::SCI_GETLENGTH);
     long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, start);
     const long lastLine = send(QsciScintillaBase::SCI_LINEFROMPOSITION, std::max(start, end - 1));
     int range
@@ -139,62 +185,107 @@ void GmlLexer::styleText(int start, int end)
     // means the old styles below may not stand.
     if (line < m_firstEdit)
         m_styledLines = std::min(m_styledLines, line);
-    send(QsciScintillaBase::SCI_STARTSTYLING, positionOfLine(line));
-    for (;; ++line) {
-        range = styleLine(line, range);
-        const long next = line + 1;
-        if (next >= lineCount) {
-            m_styledLines = lineCount;
-            break;
+    long position = positionOfLine(line);
+    send(QsciScintillaBase::SCI_STARTSTYLING, position);
+    // Whole lines are styled in batches of about kBatchBytes, each handed to
+    // the editor in one message.
+    for (bool more = true; more;) {
+        long batchLast = lastLine;
+        if (position + kBatchBytes < length) {
+            const long reach
+                = send(QsciScintillaBase::SCI_LINEFROMPOSITION, position + kBatchBytes);
+            batchLast = std::clamp(reach, line, lastLine);
         }
-        const int stored = int(send(QsciScintillaBase::SCI_GETLINESTATE, next));
-        send(QsciScintillaBase::SCI_SETLINESTATE, next, range);
-        if (next >= m_mustScanTo && next < m_styledLines && stored == range) {
-            // The edits are behind us and this line starts as it did before,
-            // so the lines up to the old styled end need no new styles.
-            send(QsciScintillaBase::SCI_STARTSTYLING, positionOfLine(m_styledLines));
-            break;
+        loadBatch(position, positionOfLine(batchLast + 1));
+        qsizetype done = 0; // bytes of the batch styled so far
+        for (;; ++line) {
+            done = styleBatchLine(done, range);
+            const long next = line + 1;
+            if (next >= lineCount) {
+                m_styledLines = lineCount;
+                more = false;
+                break;
+            }
+            const int stored = int(send(QsciScintillaBase::SCI_GETLINESTATE, next));
+            if (stored != range)
+                send(QsciScintillaBase::SCI_SETLINESTATE, next, range);
+            if (next >= m_mustScanTo && next < m_styledLines && stored == range) {
+                // The edits are behind us and this line starts as it did
+                // before, so the lines up to the old styled end need no new
+                // styles.
+                setStyles(done);
+                send(QsciScintillaBase::SCI_STARTSTYLING, positionOfLine(m_styledLines));
+                done = 0;
+                more = false;
+                break;
+            }
+            if (line >= lastLine) {
+                m_styledLines = next;
+                more = false;
+                break;
+            }
+            if (line >= batchLast) {
+                ++line;
+                break;
+            }
         }
-        if (line >= lastLine) {
-            m_styledLines = next;
-            break;
-        }
+        setStyles(done);
+        position += done;
     }
     m_mustScanTo = 0;
     m_firstEdit = kNoEdit;
 }
 
-// Styles one line and its line break, and returns the range after it.
-int GmlLexer::styleLine(long line, int range)
+// The document's bytes from `begin` to `end`, and a copy of them for the
+// scanner in which every line break byte is a zero, so that each line ends
+// where the scanner stops. One pass over the bytes does both.
+void GmlLexer::loadBatch(long begin, long end)
 {
-    const long begin = positionOfLine(line);
-    const long contentEnd = send(QsciScintillaBase::SCI_GETLINEENDPOSITION, line);
-    const long next = positionOfLine(line + 1);
-    const qsizetype length = contentEnd - begin;
-    m_lineText.resize(length + 1);
-    if (length > 0) {
-        const auto *text = reinterpret_cast<const char *>(
-            send(QsciScintillaBase::SCI_GETRANGEPOINTER, begin, length));
-        std::memcpy(m_lineText.data(), text, size_t(length));
-    }
-    m_lineText[length] = '\0';
-    m_styles.resize(next - begin);
-    char *styles = m_styles.data();
+    const qsizetype size = end - begin;
+    m_text.resize(size + 1);
+    m_source
+        = reinterpret_cast<const char *>(send(QsciScintillaBase::SCI_GETRANGEPOINTER, begin, size));
+    zeroLineBreaks(m_source, m_text.data(), size);
+    m_text[size] = '\0';
+    m_styles.resize(size + kFillSlack);
+}
 
+// Styles the line that starts `from` bytes into the batch, and its line
+// break; returns where the next line starts and leaves the range after it.
+qsizetype GmlLexer::styleBatchLine(qsizetype from, int &range)
+{
+    static const std::array<char, gmlTokenKindCount> styleOfKind = stylesOfKinds();
+    const qsizetype size = m_text.size() - 1;
+    char *styles = m_styles.data() + from;
     m_scanner.RestoreRange(range);
-    for (m_scanner.StartLine(m_lineText.constData(), int(line)); !m_scanner.AtLineEnd();
-         m_scanner.NextToken()) {
-        const int style = styleOf(*attributeIdOf(m_scanner.TokenKind()));
-        std::memset(styles + m_scanner.TokenStart(), style, size_t(m_scanner.TokenLength()));
+    // Runs of single-character tokens come whole: they share one style.
+    const qsizetype scanned = from
+        + m_scanner.ScanLine<true>(m_text.constData() + from,
+            [styles](qsizetype start, qsizetype length, TGMLTokenKind kind) {
+                fillStyle(styles + start, length, styleOfKind[quint8(kind)]);
+            });
+    range = m_scanner.CurrentRange();
+    // A zero byte inside the line ends it for the scanner: the text after it
+    // is not scanned, up to the line break.
+    qsizetype contentEnd = scanned;
+    while (contentEnd < size && m_source[contentEnd] != '\r' && m_source[contentEnd] != '\n')
+        ++contentEnd;
+    if (contentEnd > scanned)
+        std::memset(m_styles.data() + scanned, kUnscannedStyle, size_t(contentEnd - scanned));
+    // The line break (one or two bytes) is drawn as blank space.
+    qsizetype next = contentEnd;
+    if (next < size) {
+        m_styles[next] = m_styles[next + 1] = char(styleOf(GmlAttributeId::Space));
+        next += (m_source[next] == '\r' && next + 1 < size && m_source[next + 1] == '\n') ? 2 : 1;
     }
-    // Text after a zero byte inside the line is not scanned, as the line
-    // ends there for the scanner; the line break is drawn as blank space.
-    const qsizetype scanned = m_scanner.TokenStart();
-    std::memset(styles + scanned, kUnscannedStyle, size_t(length - scanned));
-    std::memset(styles + length, styleOf(GmlAttributeId::Space), size_t(m_styles.size() - length));
-    send(QsciScintillaBase::SCI_SETSTYLINGEX, m_styles.size(),
-        reinterpret_cast<long>(m_styles.constData()));
-    return m_scanner.CurrentRange();
+    return next;
+}
+
+void GmlLexer::setStyles(qsizetype count)
+{
+    if (count > 0)
+        send(QsciScintillaBase::SCI_SETSTYLINGEX, count,
+            reinterpret_cast<long>(m_styles.constData()));
 }
 
 void installGmlHighlighter(QsciScintilla &script)

@@ -45,13 +45,17 @@ public:
 
 private:
     void noteModified(int position, int modificationType, int length, int linesAdded);
-    int styleLine(long line, int range);
+    void loadBatch(long begin, long end);
+    qsizetype styleBatchLine(qsizetype from, int &range);
+    void setStyles(qsizetype count);
     long positionOfLine(long line) const;
     long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
 
     TSynGMLSyn m_scanner;
-    QByteArray m_lineText; // the line being scanned, zero-terminated
-    QByteArray m_styles; // its style bytes
+    static constexpr long kBatchBytes = 256L * 1024;
+    const char *m_source = nullptr; // the lines being styled, in the document
+    QByteArray m_text; // the same lines, each ending in a zero
+    QByteArray m_styles; // their style bytes
     // Lines [0, m_styledLines) were styled consistently before the latest
     // edits; the edits began at line m_firstEdit and touched nothing from
     // m_mustScanTo on.

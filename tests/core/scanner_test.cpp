@@ -23,7 +23,7 @@ void PrintTo(const Token &t, std::ostream *os)
     *os << '"' << t.text << "\":" << int(t.kind);
 }
 
-// Scans one line the way the editor does and returns its tokens and the
+// Scans one line token by token and returns its tokens and the
 // range handed on to the next line.
 std::vector<Token> scan(TSynGMLSyn &s, const std::string &line, R before, R *after)
 {
@@ -34,6 +34,48 @@ std::vector<Token> scan(TSynGMLSyn &s, const std::string &line, R before, R *aft
     EXPECT_TRUE(s.TokenText().isEmpty());
     EXPECT_EQ(s.TokenAttribute(), nullptr);
     *after = R(s.CurrentRange());
+    return tokens;
+}
+
+// The same line scanned whole, as the editor's highlighter does; with
+// `merge`, runs of Other tokens come as one.
+template <bool merge>
+std::vector<Token> scanWhole(TSynGMLSyn &s, const char *line, R before, R *after, qsizetype *end)
+{
+    std::vector<Token> tokens;
+    s.RestoreRange(int(before));
+    *end = s.ScanLine<merge>(line, [&](qsizetype start, qsizetype length, K kind) {
+        tokens.push_back({ std::string(line + start, size_t(length)), kind });
+    });
+    *after = R(s.CurrentRange());
+    return tokens;
+}
+
+std::vector<Token> mergeOthers(const std::vector<Token> &tokens)
+{
+    std::vector<Token> merged;
+    for (const Token &t : tokens) {
+        if (t.kind == K::Other && !merged.empty() && merged.back().kind == K::Other)
+            merged.back().text += t.text;
+        else
+            merged.push_back(t);
+    }
+    return merged;
+}
+
+// Token by token and whole-line scans agree on the tokens, the range after
+// the line and where it ended.
+std::vector<Token> scanBothWays(TSynGMLSyn &s, const char *line, R before, R *after)
+{
+    const std::vector<Token> tokens = scan(s, line, before, after);
+    const qsizetype lineEnd = s.TokenStart();
+    R wholeAfter {};
+    qsizetype wholeEnd = -1;
+    EXPECT_EQ(scanWhole<false>(s, line, before, &wholeAfter, &wholeEnd), tokens);
+    EXPECT_EQ(wholeAfter, *after);
+    EXPECT_EQ(wholeEnd, lineEnd);
+    EXPECT_EQ(scanWhole<true>(s, line, before, &wholeAfter, &wholeEnd), mergeOthers(tokens));
+    EXPECT_EQ(wholeAfter, *after);
     return tokens;
 }
 
@@ -112,7 +154,7 @@ TEST(Scanner, SplitsLinesIntoTokens)
     TSynGMLSyn scanner;
     for (const auto &c : cases) {
         R after {};
-        EXPECT_EQ(scan(scanner, c.line, c.before, &after), c.tokens) << c.line;
+        EXPECT_EQ(scanBothWays(scanner, c.line.c_str(), c.before, &after), c.tokens) << c.line;
         EXPECT_EQ(after, c.after) << c.line;
     }
 }
@@ -173,7 +215,8 @@ TEST(Scanner, TilesArbitraryBytesAndNeverReadsPastTheLine)
             const char special[] = { '/', '*', '"', '\r', '\n', ' ', 'a', '\xc3', '\x80' };
             line[i] = random() % 3 ? char(random() % 255 + 1) : special[random() % 9];
         }
-        s.RestoreRange(int(random() % 3));
+        const int before = int(random() % 3);
+        s.RestoreRange(before);
         qsizetype expected = 0;
         for (s.StartLine(line.data(), round); !s.AtLineEnd(); s.NextToken()) {
             ASSERT_EQ(s.TokenStart(), expected);
@@ -184,6 +227,8 @@ TEST(Scanner, TilesArbitraryBytesAndNeverReadsPastTheLine)
         // Every byte before the first zero belongs to exactly one token.
         EXPECT_EQ(expected, qsizetype(strlen(line.data())));
         EXPECT_NE(s.CurrentRange(), int(R::InString));
+        R after {};
+        scanBothWays(s, line.data(), R(before), &after);
     }
 }
 

@@ -12,7 +12,7 @@
 #include <QDialog>
 #include <QInputMethodEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <QTimer>
 
@@ -74,8 +74,9 @@ public:
     QStringList shownItems() const
     {
         QStringList items;
-        for (int i = 0; i < popup->list()->count(); ++i)
-            items.append(popup->list()->item(i)->text());
+        const QAbstractItemModel *model = popup->list()->model();
+        for (int i = 0; i < model->rowCount(); ++i)
+            items.append(model->index(i, 0).data().toString());
         return items;
     }
 
@@ -148,7 +149,7 @@ TEST_F(CompletionInEditor, ListFollowsTheWord)
     key(Qt::Key_Space, Qt::ControlModifier);
     QStringList str = shownItems();
     ASSERT_EQ(str.size(), 20);
-    EXPECT_EQ(popup->list()->currentRow(), 0);
+    EXPECT_EQ(popup->list()->currentIndex().row(), 0);
     type(u"ing_h"_s);
     EXPECT_EQ(shownItems(),
         (QStringList { u"string_height(string)"_s, u"string_height_ext(string, sep, height)"_s }));

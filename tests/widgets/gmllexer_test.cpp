@@ -1,9 +1,11 @@
+#include "bench/gmlcorpus.h"
 #include "highlighter/gui/gmllexer.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 using namespace zarvane;
@@ -144,6 +146,62 @@ TEST(GmlLexer, IncrementalStylingMatchesAFreshScan)
     Editor fresh(e.script.text());
     fresh.styleAll();
     EXPECT_EQ(e.styles(), fresh.styles());
+}
+
+// The styles the scanner gives each byte, token by token and line by line:
+// lines end at CR, LF or CR LF as in the editor, text after a zero byte is
+// unscanned and line breaks are blank space.
+std::string styleLettersOf(const QByteArray &text)
+{
+    TSynGMLSyn scanner;
+    std::string letters;
+    qsizetype begin = 0;
+    while (begin < text.size()) {
+        qsizetype end = begin;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n')
+            ++end;
+        const QByteArray line = text.mid(begin, end - begin); // zero-terminated
+        qsizetype scanned = 0;
+        for (scanner.StartLine(line.constData(), 0); !scanner.AtLineEnd(); scanner.NextToken()) {
+            const int style = GmlLexer::styleOf(*attributeIdOf(scanner.TokenKind()));
+            letters.append(size_t(scanner.TokenLength()), kStyleLetters[style]);
+            scanned += scanner.TokenLength();
+        }
+        letters.append(size_t(line.size() - scanned), kStyleLetters[0]);
+        qsizetype next = end;
+        if (next < text.size())
+            next += text.mid(next, 2) == "\r\n" ? 2 : 1;
+        letters.append(size_t(next - end), 's');
+        begin = next;
+    }
+    return letters;
+}
+
+// A whole script of several batches, styled in one go, is styled exactly as
+// the scanner reads it line by line: with LF and CR LF line ends, long lines,
+// block comments across lines and a zero byte inside a line.
+TEST(GmlLexer, FirstStylingOfABigScriptMatchesTheScanner)
+{
+    GmlCorpusOptions options;
+    options.maxBytes = 900'000;
+    QByteArray lf = gmlCorpus(options);
+    lf.insert(lf.indexOf("\n", 300'000) - 3, '\0');
+    QByteArray crlf = lf;
+    crlf.replace("\n", "\r\n");
+    for (const QByteArray &text : { lf, crlf }) {
+        QsciScintilla script;
+        installGmlHighlighter(script);
+        script.SendScintilla(Sci::SCI_APPENDTEXT, (unsigned long)text.size(), text.constData());
+        script.SendScintilla(Sci::SCI_COLOURISE, 0L, -1L);
+        std::string styles;
+        for (qsizetype p = 0; p < text.size(); ++p)
+            styles += kStyleLetters[script.SendScintilla(Sci::SCI_GETSTYLEAT, (unsigned long)p)];
+        const std::string expected = styleLettersOf(text);
+        ASSERT_EQ(styles.size(), expected.size());
+        EXPECT_TRUE(styles == expected)
+            << "first difference at byte "
+            << std::mismatch(styles.begin(), styles.end(), expected.begin()).first - styles.begin();
+    }
 }
 
 } // namespace
