@@ -50,7 +50,8 @@ QStringList userIndents(const QStringList &spanLines, const QString &replayed)
         // What the action wrote stands at the line's end; the blanks before
         // it are the user's. Should the two disagree, the line's leading
         // blanks are the best guess.
-        const qsizetype blanks = line.endsWith(own) && line.size() - own.size() <= indentLength(line)
+        const qsizetype blanks
+            = line.endsWith(own) && line.size() - own.size() <= indentLength(line)
             ? line.size() - own.size()
             : indentLength(line);
         indents << line.left(blanks);

@@ -52,8 +52,8 @@ TEST(ActionOutline, RowsStandForActionsAndTheCodeLinesBetween)
     // Lines 0..9: code, an action over 1-3, code 4, an action on 5, code 6..9.
     outline.reset({ spanOf(1, 3), spanOf(5, 5) }, 10);
     EXPECT_EQ(outline.rowCount(), 8);
-    const OutlineRow rows[] = { { 0, 0, -1 }, { 1, 3, 0 }, { 4, 4, -1 }, { 5, 5, 1 },
-        { 6, 6, -1 }, { 7, 7, -1 }, { 8, 8, -1 }, { 9, 9, -1 } };
+    const OutlineRow rows[] = { { 0, 0, -1 }, { 1, 3, 0 }, { 4, 4, -1 }, { 5, 5, 1 }, { 6, 6, -1 },
+        { 7, 7, -1 }, { 8, 8, -1 }, { 9, 9, -1 } };
     for (int row = 0; row < 8; ++row) {
         EXPECT_EQ(outline.row(row), rows[row]) << row;
         for (int line = rows[row].firstLine; line <= rows[row].lastLine; ++line)
@@ -74,8 +74,7 @@ TEST(SpanEdit, KeepsTheUsersIndentation)
 {
     const QStringList span { "\t  with(other) ", "\t   {", "\t\tgravity_direction=270",
         "    gravity=0.5", "\t }" };
-    const QString replayed
-        = u"with(other) \r\n {\r\ngravity_direction=270\r\ngravity=0.5\r\n }"_s;
+    const QString replayed = u"with(other) \r\n {\r\ngravity_direction=270\r\ngravity=0.5\r\n }"_s;
     const QStringList indents = userIndents(span, replayed);
     EXPECT_EQ(indents, (QStringList { "\t  ", "\t  ", "\t\t", "    ", "\t" }));
 
@@ -86,11 +85,11 @@ TEST(SpanEdit, KeepsTheUsersIndentation)
         QString expected;
     };
     const Case cases[] = {
-        { "same lines, line by line", u"with(other) \r\n {\r\ngravity_direction=180\r\ngravity=1\r\n }"_s,
-            indents, u"\t  with(other) \r\n\t   {\r\n\t\tgravity_direction=180\r\n    gravity=1\r\n\t }"_s },
-        { "fewer lines take the first line's blanks",
-            u"gravity_direction=180\r\ngravity=1"_s, indents,
-            u"\t  gravity_direction=180\r\n\t  gravity=1"_s },
+        { "same lines, line by line",
+            u"with(other) \r\n {\r\ngravity_direction=180\r\ngravity=1\r\n }"_s, indents,
+            u"\t  with(other) \r\n\t   {\r\n\t\tgravity_direction=180\r\n    gravity=1\r\n\t }"_s },
+        { "fewer lines take the first line's blanks", u"gravity_direction=180\r\ngravity=1"_s,
+            indents, u"\t  gravity_direction=180\r\n\t  gravity=1"_s },
         { "final line break dropped", u"motion_set(180,4);\r\n"_s, { u"  "_s },
             u"  motion_set(180,4);"_s },
         { "no indentation", u"motion_set(180,4);"_s, { QString() }, u"motion_set(180,4);"_s },
@@ -108,7 +107,8 @@ TEST(SpanEdit, KeepsTheUsersIndentation)
 // script's own line numbers.
 TEST(SpanEdit, FindsTheReadingOfALineFromItsWindow)
 {
-    const QStringList script { "a=1;", "// note", "x=x+1;", "   motion_set(90,4);", "for(i=0;i<3;i+=1)" };
+    const QStringList script { "a=1;", "// note", "x=x+1;", "   motion_set(90,4);",
+        "for(i=0;i<3;i+=1)" };
     EXPECT_EQ(linesAround(3, 5, 2), (LineRange { 1, 4 }));
     EXPECT_EQ(linesAround(0, 5, 2), (LineRange { 0, 2 }));
     EXPECT_EQ(linesAround(9, 5, 2), (LineRange { 2, 4 }));
@@ -165,8 +165,8 @@ TEST(ActionOutline, FollowsEditsLikeAFullReading)
         }
         readPending(outline, lines);
         ASSERT_EQ(outline.lineCount(), lines.size()) << round;
-        ASSERT_EQ(describe(outline.readings()),
-            describe(ActionRecognizer::instance().recognize(lines)))
+        ASSERT_EQ(
+            describe(outline.readings()), describe(ActionRecognizer::instance().recognize(lines)))
             << "round " << round;
     }
 }
