@@ -86,6 +86,13 @@ DialogState::DialogState(const ActionDescriptor &action)
 void DialogState::setText(const QString &control, const QString &text)
 {
     m_values.setText(control, text);
+    changed();
+}
+
+void DialogState::setValues(const FieldValues &values)
+{
+    m_values = values;
+    changed();
 }
 
 void DialogState::setOn(const QString &control, bool on)
@@ -93,12 +100,12 @@ void DialogState::setOn(const QString &control, bool on)
     const QStringList group = radioGroupOf(*m_action, control);
     if (group.isEmpty()) {
         m_values.setOn(control, on);
-        return;
-    }
-    // A radio button is only ever switched on; that switches its group off.
-    if (on)
+    } else if (on) {
+        // A radio button is only ever switched on; that switches its group off.
         for (const QString &name : group)
             m_values.setOn(name, name == control);
+    }
+    changed();
 }
 
 void DialogState::choose(const ControlSpec &spec, const MenuItem &item)
@@ -106,16 +113,19 @@ void DialogState::choose(const ControlSpec &spec, const MenuItem &item)
     m_values.setText(spec.name, item.writes);
     if (!spec.numberKey.isEmpty() && item.number >= 0)
         m_values.setNumber(spec.numberKey, item.number);
+    changed();
 }
 
 void DialogState::setColor(const QString &control, Rgb colour)
 {
     m_values.setColor(control, colour);
+    changed();
 }
 
 void DialogState::setFont(const QString &control, const FontSpec &font)
 {
     m_values.setFont(control, font);
+    changed();
 }
 
 QString DialogState::assign(const QString &control, const QString &value)

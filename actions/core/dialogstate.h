@@ -2,6 +2,8 @@
 
 #include "actions/core/descriptor.h"
 
+#include <functional>
+
 namespace zarvane {
 
 // The values a dialog shows on its first opening.
@@ -36,13 +38,25 @@ public:
     void setColor(const QString &control, Rgb colour);
     void setFont(const QString &control, const FontSpec &font);
 
+    // All values at once, as another state of the same action holds them.
+    void setValues(const FieldValues &values);
+
+    // Called after every change of a value, for views that follow them.
+    void onChange(std::function<void()> notify) { m_notify = std::move(notify); }
+
     std::optional<QString> accept() const { return acceptAction(*m_action, m_values); }
 
 private:
+    void changed() const
+    {
+        if (m_notify)
+            m_notify();
+    }
     QString assignToControl(const ControlSpec &spec, const QString &value);
 
     const ActionDescriptor *m_action;
     FieldValues m_values;
+    std::function<void()> m_notify;
 };
 
 } // namespace zarvane

@@ -3,6 +3,7 @@
 #include "actions/core/dialogstate.h"
 #include "actions/gui/actionhost.h"
 #include "actions/gui/dialogfonts.h"
+#include "actions/gui/previewstrip.h"
 
 #include <QCheckBox>
 #include <QCursor>
@@ -92,6 +93,8 @@ ActionDialog::ActionDialog(const ActionDescriptor &action, ActionHost &host, QWi
     layout->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, &ActionDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &ActionDialog::reject);
+    layout->addWidget(m_preview = new PreviewStrip(this));
+    m_state.onChange([this] { m_preview->showText(m_state.accept()); });
 
     // The panel is at least as wide as the design size allows.
     m_panel->setMinimumWidth(action.designSize.width() - 16);
@@ -474,6 +477,9 @@ void ActionDialog::accept()
 void ActionDialog::showEvent(QShowEvent *event)
 {
     const bool firstShow = !m_shownBefore;
+    m_preview->setVisible(previewInDialogs());
+    m_preview->showText(m_state.accept());
+    layout()->activate(); // the fixed size with or without the preview
     if (firstShow) {
         // Centred once on the primary screen; later openings keep the place
         // the user left the dialog at.

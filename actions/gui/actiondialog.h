@@ -15,6 +15,7 @@ class QRadioButton;
 namespace zarvane {
 
 class ActionHost;
+class PreviewStrip;
 
 // The one dialog class behind every action dialog: a view over a
 // DialogState. It builds its controls from the descriptor, each control
@@ -30,6 +31,12 @@ public:
 
     // The controls' current values, as OK reads them.
     const FieldValues &currentValues() const { return m_state.values(); }
+
+    // Shows `values` (of this same action) in the controls, as if the user
+    // had set them.
+    void showValues(const FieldValues &values);
+
+    PreviewStrip *preview() const { return m_preview; }
 
     void accept() override;
 
@@ -67,6 +74,7 @@ private:
     QRadioButton *m_object = nullptr;
     QLineEdit *m_objEdit = nullptr;
     QFrame *m_panel = nullptr;
+    PreviewStrip *m_preview = nullptr;
     QList<QWidget *> m_tabChain; // the controls in tab order
     QHash<QString, QWidget *> m_fields; // control name -> widget
     QHash<QString, QMenu *> m_menus; // control name -> its pop-up menu

@@ -1,6 +1,7 @@
 #include "app/gui/appmenus.h"
 
 #include "app/gui/aboutbox.h"
+#include "app/gui/actionedit.h"
 #include "app/gui/commentselected.h"
 #include "app/gui/editingaids.h"
 #include "app/gui/editorcommands.h"
@@ -107,7 +108,10 @@ void buildMainMenu(MainWindow &window, FileCommands &files)
     QMenu *edit = addMenu(bar, u"Edit1"_s, u"&Edit"_s);
     buildEditMenu(edit, window.editor());
     window.editingAids()->addEditItems(edit);
-    window.editingAids()->fillViewMenu(addMenu(bar, u"View1"_s, u"&View"_s));
+    window.actionEditing()->addEditItem(edit);
+    QMenu *view = addMenu(bar, u"View1"_s, u"&View"_s);
+    window.editingAids()->fillViewMenu(view);
+    window.actionEditing()->addViewItems(view, window.actionsPanel());
     QMenu *help = addMenu(bar, u"Help1"_s, u"&Help"_s);
     addItem(help, u"About1"_s, u"&About Zarvane"_s, [&window] { showAboutBox(&window); });
 
@@ -134,6 +138,7 @@ QMenu *buildEditorMenu(MainWindow &window)
     addItem(menu, u"Commentselected1"_s, u"Comment selected"_s,
         [editor, &window] { commentSelected(*editor, window.stagingText()); });
     window.editingAids()->addContextItems(menu);
+    window.actionEditing()->addContextItem(menu);
     addItem(menu, u"Cut2"_s, u"Cut"_s, [editor] { editor->cut(); });
     addItem(menu, u"Copy2"_s, u"Copy"_s, [editor] { editor->copy(); });
     addItem(menu, u"Paste2"_s, u"Paste"_s, [editor] { pasteOverSelection(*editor); });

@@ -6,6 +6,8 @@
 #include "actions/gui/actiondialog.h"
 #include "actions/gui/palettewidget.h"
 #include "app/core/windowfit.h"
+#include "app/gui/actionedit.h"
+#include "app/gui/actionspanel.h"
 #include "app/gui/calltips.h"
 #include "app/gui/editingaids.h"
 #include "app/gui/editorcommands.h"
@@ -83,6 +85,14 @@ MainWindow::MainWindow(QWidget *parent)
     layout->addWidget(m_palette);
     setCentralWidget(central);
 
+    // The script read back as actions: Edit Action, and the panel beside
+    // the editor.
+    m_actionEditing = new ActionEditing(*this);
+    m_actionsPanel = new ActionsPanel(*m_script, this);
+    addDockWidget(Qt::LeftDockWidgetArea, m_actionsPanel);
+    connect(
+        m_actionsPanel, &ActionsPanel::editRequested, m_actionEditing, &ActionEditing::editAtCaret);
+
     m_files = new FileCommands(*this);
 
     applyOuterSize();
@@ -92,7 +102,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::insertGeneratedCode(const QString &stagingText)
 {
-    m_code.set(stagingText);
+    m_code.set(m_actionEditing->fitToSpan(stagingText));
     insertCode();
 }
 

@@ -12,6 +12,8 @@ class QsciScintilla;
 namespace zarvane {
 
 class ActionDialog;
+class ActionEditing;
+class ActionsPanel;
 class EditingAids;
 class FileCommands;
 class FontDialog;
@@ -30,6 +32,8 @@ public:
     PaletteWidget *palette() const { return m_palette; }
     FileCommands *fileCommands() const { return m_files; }
     EditingAids *editingAids() const { return m_aids; }
+    ActionEditing *actionEditing() const { return m_actionEditing; }
+    ActionsPanel *actionsPanel() const { return m_actionsPanel; }
 
     // A window given its saved place before it is first shown keeps that
     // place instead of taking the first start's size and centre.
@@ -69,6 +73,8 @@ private:
     PaletteWidget *m_palette = nullptr;
     FileCommands *m_files = nullptr;
     EditingAids *m_aids = nullptr;
+    ActionEditing *m_actionEditing = nullptr;
+    ActionsPanel *m_actionsPanel = nullptr;
     StagingText m_code;
     QHash<QString, ActionDialog *> m_dialogs;
     QColorDialog *m_colorDialog = nullptr;

@@ -93,12 +93,15 @@ TEST_F(FileCommandsTest, MenusHaveTheirItemsInOrder)
             { u"GoToLine1"_s, u"&Go to Line..."_s, QKeySequence(u"Ctrl+G"_s) },
             { u"NComment"_s, u"-"_s, none },
             { u"ToggleLineComment1"_s, u"Toggle &Line Comment"_s, QKeySequence(u"Ctrl+/"_s) },
-            { u"FindAction1"_s, u"Find &Action..."_s, QKeySequence(u"Ctrl+K"_s) } });
+            { u"FindAction1"_s, u"Find &Action..."_s, QKeySequence(u"Ctrl+K"_s) },
+            { u"EditAction1"_s, u"&Edit Action..."_s, QKeySequence(u"Ctrl+E"_s) } });
     expectItems(window.findChild<QMenu *>(u"View1"_s),
         { { u"LineNumbers1"_s, u"Line &Numbers"_s, none }, { u"NZoom"_s, u"-"_s, none },
             { u"ZoomIn1"_s, u"Zoom &In"_s, QKeySequence(u"Ctrl++"_s) },
             { u"ZoomOut1"_s, u"Zoom &Out"_s, QKeySequence(u"Ctrl+-"_s) },
-            { u"ResetZoom1"_s, u"&Reset Zoom"_s, none } });
+            { u"ResetZoom1"_s, u"&Reset Zoom"_s, none }, { u"NActions"_s, u"-"_s, none },
+            { u"ActionsPanel1"_s, u"&Actions"_s, none },
+            { u"PreviewInDialogs1"_s, u"&Preview in Dialogs"_s, none } });
     expectItems(
         window.findChild<QMenu *>(u"Help1"_s), { { u"About1"_s, u"&About Zarvane"_s, none } });
     expectItems(files().popupMenu(),
@@ -106,8 +109,8 @@ TEST_F(FileCommandsTest, MenusHaveTheirItemsInOrder)
             { u"N4"_s, u"-"_s, none }, { u"SelectAll2"_s, u"Select All"_s, none },
             { u"N6"_s, u"-"_s, none }, { u"Commentselected1"_s, u"Comment selected"_s, none },
             { u"ToggleLineComment2"_s, u"Toggle Line Comment\tCtrl+/"_s, none },
-            { u"Cut2"_s, u"Cut"_s, none }, { u"Copy2"_s, u"Copy"_s, none },
-            { u"Paste2"_s, u"Paste"_s, none } });
+            { u"EditAction2"_s, u"Edit Action...\tCtrl+E"_s, none }, { u"Cut2"_s, u"Cut"_s, none },
+            { u"Copy2"_s, u"Copy"_s, none }, { u"Paste2"_s, u"Paste"_s, none } });
     EXPECT_FALSE(window.findChild<QAction *>(u"New1"_s)->icon().isNull());
     EXPECT_EQ(files().popupMenu()->objectName(), u"PopupMenu1"_s);
 }

@@ -1,0 +1,74 @@
+#include "actions/readback/spanedit.h"
+
+#include "actions/recognizer/actiontemplate.h"
+
+#include <algorithm>
+
+namespace zarvane {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The generator's lines, without the one final line break it may write.
+QStringList linesOfGenerated(QString text)
+{
+    if (text.endsWith(u"\r\n"_s))
+        text.chop(2);
+    return text.split(u"\r\n"_s);
+}
+
+} // namespace
+
+LineRange linesAround(int line, int lineCount, int margin)
+{
+    if (lineCount <= 0)
+        return {};
+    const int at = std::clamp(line, 0, lineCount - 1);
+    return { std::max(0, at - margin), std::min(lineCount - 1, at + margin) };
+}
+
+std::optional<ActionReading> readingOfLine(const QStringList &window, int windowFirst, int line)
+{
+    const QList<ActionReading> readings = ActionRecognizer::instance().recognize(window);
+    const ActionReading *found = readingAt(readings, line - windowFirst);
+    if (!found)
+        return std::nullopt;
+    ActionReading reading = *found;
+    reading.firstLine += windowFirst;
+    reading.lastLine += windowFirst;
+    return reading;
+}
+
+QStringList userIndents(const QStringList &spanLines, const QString &replayed)
+{
+    const QStringList written = linesOfGenerated(replayed);
+    QStringList indents;
+    for (qsizetype i = 0; i < spanLines.size(); ++i) {
+        const QString &line = spanLines[i];
+        const QString own = written.value(i);
+        // What the action wrote stands at the line's end; the blanks before
+        // it are the user's. Should the two disagree, the line's leading
+        // blanks are the best guess.
+        const qsizetype blanks
+            = line.endsWith(own) && line.size() - own.size() <= indentLength(line)
+            ? line.size() - own.size()
+            : indentLength(line);
+        indents << line.left(blanks);
+    }
+    return indents;
+}
+
+QString indentedText(const QString &generated, const QStringList &indents)
+{
+    QStringList lines = linesOfGenerated(generated);
+    const bool lineByLine = lines.size() == indents.size();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].isEmpty())
+            continue; // no trailing blanks on an empty line
+        lines[i].prepend(lineByLine ? indents[i] : indents.value(0));
+    }
+    return lines.join(u"\r\n"_s);
+}
+
+} // namespace zarvane

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDockWidget>
+#include <QTimer>
+
+class QModelIndex;
+class QTreeView;
+class QsciScintilla;
+
+namespace zarvane {
+
+class ActionListModel;
+
+// View > "Actions": the script as the list of its recognised actions, with
+// the lines between them as code rows, in a dock beside the editor. A click
+// puts the caret on the row's line; a double click or Enter on an action
+// edits it. It follows the script's edits, but only while it is shown, and
+// only after a short pause in typing: then it reads again just the edited
+// lines with a margin around them.
+class ActionsPanel : public QDockWidget {
+    Q_OBJECT
+public:
+    static constexpr int kPauseMs = 300;
+
+    explicit ActionsPanel(QsciScintilla &script, QWidget *parent = nullptr);
+
+    QTreeView *view() const { return m_view; }
+    ActionListModel *model() const { return m_model; }
+
+    // Reads what changed now rather than after the pause.
+    void readNow();
+
+signals:
+    // The caret is on an action's line and the user asked to edit it.
+    void editRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void noteModified(int position, int type, const char *, int, int linesAdded);
+    void shown(bool visible);
+    void readAll();
+    void readChanges();
+    void goTo(const QModelIndex &index);
+    void edit(const QModelIndex &index);
+    void keepPlace(const std::function<void()> &change);
+
+    QsciScintilla &m_script;
+    ActionListModel *m_model;
+    QTreeView *m_view;
+    QTimer m_pause;
+    bool m_stale = true; // the rows do not follow the text; read it all when shown
+};
+
+} // namespace zarvane
