@@ -77,12 +77,16 @@ e2e_wait_closed() {
   done
 }
 
-# Fails unless the editor's text is exactly $1.
+# Fails unless the editor's text is exactly $1. On a loaded machine the
+# keys typed before, or the copy, may still be on their way, so a text that
+# differs is read again after a pause before the check fails.
 e2e_expect_editor() {
   local text
-  text=$(e2e_editor_text)
-  if [ "$text" != "$1" ]; then
-    echo "editor holds '$text', expected '$1'" >&2
-    exit 1
-  fi
+  for pause in 0 1 2; do
+    sleep "$pause"
+    text=$(e2e_editor_text)
+    [ "$text" = "$1" ] && return 0
+  done
+  echo "editor holds '$text', expected '$1'" >&2
+  exit 1
 }
