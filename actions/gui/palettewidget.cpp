@@ -1,11 +1,11 @@
 #include "actions/gui/palettewidget.h"
 
 #include "actions/core/palette.h"
+#include "resources/pictures/pictures.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QGroupBox>
-#include <QIcon>
 #include <QMouseEvent>
 #include <QTabBar>
 
@@ -65,7 +65,7 @@ void PaletteIconLabel::showEvent(QShowEvent *event)
     // Pictures are rendered when their page is first shown, so start-up
     // renders only the first page's.
     if (pixmap().isNull())
-        setPixmap(QIcon(u":/icons/%1.svg"_s.arg(objectName())).pixmap(kIconSize, kIconSize));
+        setPixmap(zarvane::picture(u"icons/"_s + objectName()));
     QLabel::showEvent(event);
 }
 
