@@ -6,13 +6,13 @@
 #include "app/gui/windowmemory.h"
 #include "cli/commandline.h"
 #include "cli/errorline.h"
+#include "common/firstpaint.h"
 #include "editor/filenames.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
 #include <QStringList>
-#include <QTimer>
 
 #include <cerrno>
 #include <cstdio>
@@ -47,29 +47,6 @@ void checkSettings()
         std::fprintf(stderr, "%s\n", warning.toLocal8Bit().constData());
 }
 
-// For timing a start from outside (the start-up benchmark): with
-// ZARVANE_REPORT_FIRST_PAINT set, "painted" goes to standard output once the
-// window's first frame has been drawn and handed to the display.
-class FirstPaintReport : public QObject {
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !m_seen) {
-            m_seen = true;
-            QTimer::singleShot(0, [] {
-                std::puts("painted");
-                std::fflush(stdout);
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool m_seen = false;
-};
-
 int runWindow(const zarvane::StartOptions &options, const char *program)
 {
     zarvane::GuiApplication gui(options, program);
@@ -86,8 +63,7 @@ int runWindow(const zarvane::StartOptions &options, const char *program)
     zarvane::restoreWindowPlace(window);
     QObject::connect(&gui.app(), &QCoreApplication::aboutToQuit, &window,
         [&window] { zarvane::saveWindowPlace(window); });
-    if (!qEnvironmentVariableIsEmpty("ZARVANE_REPORT_FIRST_PAINT"))
-        window.installEventFilter(new FirstPaintReport(&window));
+    zarvane::reportFirstPaint(window);
     window.show();
     // The first script named is loaded; further names are ignored.
     if (!options.script.isEmpty())

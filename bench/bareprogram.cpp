@@ -4,43 +4,15 @@
 // its first frame is drawn, as Zarvane does.
 
 #include "bench/barewindow.h"
+#include "common/firstpaint.h"
 
 #include <QApplication>
-#include <QTimer>
-
-#include <cstdio>
-
-namespace {
-
-class FirstPaint : public QObject {
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !m_seen) {
-            m_seen = true;
-            // After the frame has been handed to the display.
-            QTimer::singleShot(0, [] {
-                std::puts("painted");
-                std::fflush(stdout);
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool m_seen = false;
-};
-
-} // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     zarvane::bench::BareWindow window;
-    if (!qEnvironmentVariableIsEmpty("ZARVANE_REPORT_FIRST_PAINT"))
-        window.installEventFilter(new FirstPaint(&window));
+    zarvane::reportFirstPaint(window);
     window.show();
     return QApplication::exec();
 }
