@@ -6,6 +6,7 @@
 #include "app/gui/windowmemory.h"
 #include "cli/commandline.h"
 #include "cli/errorline.h"
+#include "common/firstpaint.h"
 #include "editor/filenames.h"
 
 #include <QApplication>
@@ -62,6 +63,7 @@ int runWindow(const zarvane::StartOptions &options, const char *program)
     zarvane::restoreWindowPlace(window);
     QObject::connect(&gui.app(), &QCoreApplication::aboutToQuit, &window,
         [&window] { zarvane::saveWindowPlace(window); });
+    zarvane::reportFirstPaint(window);
     window.show();
     // The first script named is loaded; further names are ignored.
     if (!options.script.isEmpty())

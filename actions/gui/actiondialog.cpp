@@ -4,6 +4,7 @@
 #include "actions/gui/actionhost.h"
 #include "actions/gui/dialogfonts.h"
 #include "actions/gui/previewstrip.h"
+#include "resources/pictures/pictures.h"
 
 #include <QCheckBox>
 #include <QCursor>
@@ -78,11 +79,11 @@ ActionDialog::ActionDialog(const ActionDescriptor &action, ActionHost &host, QWi
     layout->addWidget(m_panel = buildPanel());
 
     auto *buttons = new QHBoxLayout;
-    auto *ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), u"OK"_s, this);
+    auto *ok = new QPushButton(sharedStandardIcon(QStyle::SP_DialogOkButton), u"OK"_s, this);
     ok->setObjectName(u"BitBtn1"_s);
     ok->setDefault(true);
     auto *cancel
-        = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), u"Cancel"_s, this);
+        = new QPushButton(sharedStandardIcon(QStyle::SP_DialogCancelButton), u"Cancel"_s, this);
     cancel->setObjectName(u"BitBtn2"_s);
     cancel->setAutoDefault(false);
     ok->setMinimumWidth(75);
@@ -118,8 +119,7 @@ QWidget *ActionDialog::buildTopRow()
     auto *image = new QLabel(row);
     image->setObjectName(u"Image1"_s);
     image->setFixedSize(kButtonSize, kButtonSize);
-    image->setPixmap(
-        QIcon(u":/icons/%1.svg"_s.arg(m_action.icon)).pixmap(kButtonSize, kButtonSize));
+    image->setPixmap(picture(u"icons/"_s + m_action.icon));
     layout->addWidget(image, 0, Qt::AlignTop);
 
     if (m_action.modeBox)
@@ -308,7 +308,7 @@ QWidget *ActionDialog::buildDirectionGrid()
         connect(button, &QToolButton::toggled, this,
             [this, name](bool down) { m_state.setOn(name, down); });
         button->setFixedSize(kButtonSize, kButtonSize);
-        button->setIcon(QIcon(u":/art/dir%1.svg"_s.arg(spec.gridIndex)));
+        button->setIcon(pictureIcon(u"art/dir"_s + QString::number(spec.gridIndex)));
         button->setIconSize(QSize(16, 16));
         button->setFocusPolicy(Qt::NoFocus);
         const int index = spec.gridIndex - 1;
@@ -332,19 +332,19 @@ void ActionDialog::addMenuButton(
     const QString control = spec.name;
 
     if (spec.kind == ControlKind::ColorEdit) {
-        button->setIcon(QIcon(u":/art/colorbutton.svg"_s));
+        button->setIcon(pictureIcon(u"art/colorbutton"_s));
         button->setAccessibleDescription(u"Chooses the colour"_s);
         connect(button, &QToolButton::clicked, this, [this, control] { chooseColor(control); });
         return;
     }
     if (spec.kind == ControlKind::FontEdit) {
-        button->setIcon(QIcon(u":/art/fontbutton.svg"_s));
+        button->setIcon(pictureIcon(u"art/fontbutton"_s));
         button->setAccessibleDescription(u"Chooses the font"_s);
         connect(button, &QToolButton::clicked, this, [this, control] { chooseFont(control); });
         return;
     }
 
-    button->setIcon(QIcon(u":/art/menubutton.svg"_s));
+    button->setIcon(pictureIcon(u"art/menubutton"_s));
     button->setAccessibleDescription(u"Shows the choices"_s);
     addMenu(spec, field);
     connect(button, &QToolButton::clicked, this, [this, control] { popupMenu(control); });

@@ -1,11 +1,11 @@
 #include "actions/gui/palettewidget.h"
 
 #include "actions/core/palette.h"
+#include "resources/pictures/pictures.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QGroupBox>
-#include <QIcon>
 #include <QMouseEvent>
 #include <QTabBar>
 
@@ -65,7 +65,7 @@ void PaletteIconLabel::showEvent(QShowEvent *event)
     // Pictures are rendered when their page is first shown, so start-up
     // renders only the first page's.
     if (pixmap().isNull())
-        setPixmap(QIcon(u":/icons/%1.svg"_s.arg(objectName())).pixmap(kIconSize, kIconSize));
+        setPixmap(zarvane::picture(u"icons/"_s + objectName()));
     QLabel::showEvent(event);
 }
 
@@ -88,25 +88,48 @@ PaletteWidget::PaletteWidget(QWidget *parent)
     for (const PalettePage &page : palettePages()) {
         auto *sheet = new QWidget(this);
         sheet->setObjectName(page.name);
-        for (const PaletteGroup &group : paletteGroups()) {
-            if (group.page != page.caption)
-                continue;
-            auto *box = new QGroupBox(group.caption, sheet);
-            box->setObjectName(group.name);
-            box->setGeometry(0, group.top, kGroupWidth, group.height);
-            for (const PaletteIcon &icon : paletteIcons()) {
-                if (icon.page != page.caption || icon.group != group.caption)
-                    continue;
-                auto *label = new PaletteIconLabel(icon.name, icon.hint, box);
-                label->move(8 + 32 * icon.column, 16 + 32 * (icon.row - 1));
-                connect(label, &PaletteIconLabel::clicked, this, &PaletteWidget::iconClicked);
-            }
-        }
         addTab(sheet, page.caption);
     }
+    m_built = QList<bool>(count(), false);
     // Tab from the editor lands on the page tabs (the icons stay unfocusable).
     tabBar()->setFocusPolicy(Qt::TabFocus);
     setCurrentIndex(0);
+    buildPage(0);
+    connect(this, &QTabWidget::currentChanged, this, &PaletteWidget::buildPage);
+    // A screen reader walks every page, shown or not.
+    if (QAccessible::isActive())
+        buildAllPages();
+}
+
+void PaletteWidget::buildAllPages()
+{
+    for (int index = 0; index < count(); ++index)
+        buildPage(index);
+}
+
+void PaletteWidget::buildPage(int index)
+{
+    if (index < 0 || index >= m_built.size() || m_built[index])
+        return;
+    m_built[index] = true;
+    QWidget *sheet = widget(index);
+    const QString caption = palettePages().at(index).caption;
+    for (const PaletteGroup &group : paletteGroups()) {
+        if (group.page != caption)
+            continue;
+        auto *box = new QGroupBox(group.caption, sheet);
+        box->setObjectName(group.name);
+        box->setGeometry(0, group.top, kGroupWidth, group.height);
+        for (const PaletteIcon &icon : paletteIcons()) {
+            if (icon.page != caption || icon.group != group.caption)
+                continue;
+            auto *label = new PaletteIconLabel(icon.name, icon.hint, box);
+            label->move(8 + 32 * icon.column, 16 + 32 * (icon.row - 1));
+            connect(label, &PaletteIconLabel::clicked, this, &PaletteWidget::iconClicked);
+        }
+        // A box made on a page already on screen is not shown with it.
+        box->show();
+    }
 }
 
 } // namespace zarvane

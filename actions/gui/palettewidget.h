@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QList>
 #include <QTabWidget>
 
 namespace zarvane {
@@ -25,14 +26,24 @@ protected:
 };
 
 // The action palette `PageControl1`: seven pages of group boxes of icons,
-// tabs on the right side.
+// tabs on the right side. A page's boxes and icons are made when the page is
+// first shown, so that start-up builds only the first page's.
 class PaletteWidget : public QTabWidget {
     Q_OBJECT
 public:
     explicit PaletteWidget(QWidget *parent = nullptr);
 
+    // Makes the boxes and icons of the pages not shown yet, for whoever
+    // looks for icons on every page.
+    void buildAllPages();
+
 signals:
     void iconClicked(const QString &name);
+
+private:
+    void buildPage(int index);
+
+    QList<bool> m_built;
 };
 
 } // namespace zarvane

@@ -1,5 +1,7 @@
 #include "app/gui/editorcommands.h"
 
+#include "app/gui/editorsettings.h"
+
 #include <Qsci/qsciscintilla.h>
 
 #include <QClipboard>
@@ -343,6 +345,10 @@ void EditorCommands::setBookmark(int number)
     const bool here = (m_script.markersAtLine(line) & (1u << number)) != 0;
     m_script.markerDeleteAll(number);
     if (!here) {
+        if (!m_bookmarkPictures) {
+            drawBookmarkPictures(m_script);
+            m_bookmarkPictures = true;
+        }
         m_script.markerAdd(line, number);
         m_bookmarkColumn[number] = index;
     }

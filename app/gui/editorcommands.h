@@ -137,6 +137,7 @@ private:
     QsciScintilla &m_script;
     SelectionMode m_mode = SelectionMode::Normal;
     std::array<int, kBookmarkCount> m_bookmarkColumn {};
+    bool m_bookmarkPictures = false;
 };
 
 } // namespace zarvane

@@ -69,8 +69,11 @@ void setLook(QsciScintilla &script)
     gutterFont.setStyleHint(QFont::TypeWriter);
     gutterFont.setPointSizeF(11 * 72.0 / 96);
     script.setMarginsFont(gutterFont);
+    // The bookmarks' numbers are taken now, their pictures drawn when the
+    // first bookmark is set: few sessions set one, and drawing the ten
+    // digits looks up a font at start-up.
     for (int number = 0; number < kBookmarkCount; ++number)
-        script.markerDefine(bookmarkImage(number), number);
+        script.markerDefine(QsciScintilla::Invisible, number);
 
     script.setEdgeMode(QsciScintilla::EdgeLine);
     script.setEdgeColumn(kEdgeColumn);
@@ -118,6 +121,12 @@ void installScrollHint(QsciScintilla &script)
 }
 
 } // namespace
+
+void drawBookmarkPictures(QsciScintilla &script)
+{
+    for (int number = 0; number < kBookmarkCount; ++number)
+        script.markerDefine(bookmarkImage(number), number);
+}
 
 void configureEditor(QsciScintilla &script)
 {

@@ -94,6 +94,7 @@ TEST(Accessibility, PaletteIconsArePressableButtons)
 {
     MainWindow window;
     window.show();
+    window.palette()->buildAllPages();
     const QStringList unnamed = unnamedControls(&window);
     EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u", "_s).toStdString();
     for (const PaletteIcon &icon : paletteIcons()) {

@@ -38,6 +38,20 @@ QString markedText(QsciScintilla &script)
     return text;
 }
 
+// Whether the gutter beside `line` shows anything but its background.
+bool gutterDrawn(QsciScintilla &script, int line)
+{
+    const long position = script.positionFromLineIndex(line, 0);
+    const int top = int(script.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0L, position));
+    const int height = int(script.SendScintilla(Sci::SCI_TEXTHEIGHT, long(line)));
+    const QImage gutter = script.viewport()->grab(QRect(0, top, 30, height)).toImage();
+    for (int y = 0; y < gutter.height(); ++y)
+        for (int x = 0; x < gutter.width(); ++x)
+            if (gutter.pixel(x, y) != gutter.pixel(0, 0))
+                return true;
+    return false;
+}
+
 struct KeyCase {
     const char *name;
     Qt::KeyboardModifiers modifiers;
@@ -220,8 +234,10 @@ TEST_F(EditorKeys, InsAndSelectionModes)
 TEST_F(EditorKeys, BookmarksJumpBackAndClearOnNew)
 {
     setMarkedText(script, u"one\ntw|o\nthree\nfour"_s);
+    EXPECT_FALSE(gutterDrawn(script, 1));
     QTest::keyClick(&script, Qt::Key_5, kCtrlShift);
     EXPECT_EQ(script.markerFindNext(0, 1u << 5), 1);
+    EXPECT_TRUE(gutterDrawn(script, 1)); // the bookmark's tag
     QTest::keyClick(&script, Qt::Key_End, kCtrl);
     QTest::keyClick(&script, Qt::Key_5, kCtrl);
     EXPECT_EQ(markedText(script), u"one\ntw|o\nthree\nfour"_s);

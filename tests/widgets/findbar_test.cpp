@@ -36,6 +36,9 @@ TEST_F(FindInWindow, CtrlFEnterSelectsTheNextMatchCountsAndWraps)
     press(Qt::Key_F, Qt::ControlModifier);
     ASSERT_TRUE(bar()->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), findField());
+    // The arrows, set when the bar is first shown.
+    EXPECT_FALSE(child<QToolButton>(*bar(), u"findPrevious"_s)->icon().isNull());
+    EXPECT_FALSE(child<QToolButton>(*bar(), u"findNext"_s)->icon().isNull());
     type(u"draw"_s);
     press(Qt::Key_Return);
     EXPECT_EQ(selection(), std::make_pair(14L, 18L)); // the match after the caret

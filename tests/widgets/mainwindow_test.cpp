@@ -31,6 +31,7 @@ QString editorText(const MainWindow &window)
 
 void clickIcon(MainWindow &window, const char *name)
 {
+    window.palette()->buildAllPages();
     auto *icon = window.findChild<PaletteIconLabel *>(QString::fromLatin1(name));
     ASSERT_NE(icon, nullptr) << name;
     // The icon sits on a page that may not be shown; a click on a hidden
@@ -304,6 +305,19 @@ TEST(Palette, PagesGroupsAndIconsStandWhereTheyShould)
         { "Image4", "code", "Other", 1, 0, "Call the inherited event" },
         { "Image5", "code", "Other", 1, 1, "Put some comment" },
     };
+    // Only the page on screen is built at start; another is built, on
+    // screen, when it is first shown.
+    const auto iconsOn = [palette](int page) {
+        return palette->widget(page)->findChildren<PaletteIconLabel *>().size();
+    };
+    EXPECT_GT(iconsOn(0), 0);
+    EXPECT_EQ(iconsOn(6), 0);
+    palette->setCurrentIndex(6);
+    EXPECT_GT(iconsOn(6), 0);
+    EXPECT_TRUE(
+        palette->widget(6)->findChild<PaletteIconLabel *>(QStringLiteral("Image1"))->isVisible());
+    palette->setCurrentIndex(0);
+    palette->buildAllPages();
     QSet<QString> names;
     for (const Place &p : places) {
         auto *icon = window.findChild<PaletteIconLabel *>(QString::fromLatin1(p.icon));
