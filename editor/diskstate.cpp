@@ -2,9 +2,9 @@
 
 #include "editor/filestore.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 
 namespace zarvane {
 
@@ -61,12 +61,27 @@ DiskState::Stamp DiskState::statNow() const
     return stamp;
 }
 
+namespace {
+
+// 128 bits that tell one content from another. The digest is only compared
+// within this run, to see whether a file whose time changed still holds what
+// was read or written, so no cryptographic hash is needed: SHA-256 took
+// about 90 ms on each open and save of a 20 MB script, Qt's seeded hash
+// (AES-based where the processor has it) about 1 ms.
+QByteArray digestOf(QByteArrayView bytes)
+{
+    const size_t parts[] = { qHash(bytes, 0x5a72766eu), qHash(bytes, 0x9e3779b9u) };
+    return QByteArray(reinterpret_cast<const char *>(parts), sizeof parts);
+}
+
+} // namespace
+
 DiskState::Stamp DiskState::withDigest(Stamp stamp) const
 {
     if (!stamp.exists)
         return stamp;
     if (const std::optional<QByteArray> bytes = readWholeFile(m_path))
-        stamp.digest = QCryptographicHash::hash(*bytes, QCryptographicHash::Sha256);
+        stamp.digest = digestOf(*bytes);
     return stamp;
 }
 

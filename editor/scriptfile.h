@@ -48,4 +48,32 @@ bool cutLongLines(QStringList &lines, qsizetype maxLength);
 // leaving an empty last line; an empty text has no lines.
 QStringList linesOfText(const QString &text);
 
+// The same rules over bytes, for the editor, which holds its text as UTF-8:
+// no list of lines and no UTF-16 copy of a big script is ever built.
+
+// A script file as the editor's text: its lines as UTF-8, "\n" between
+// them and none after the last, plus how to write it back.
+struct ScriptText {
+    QByteArray utf8;
+    LineBreak lineBreak = LineBreak::CrLf;
+    TextEncoding encoding = TextEncoding::Utf8;
+};
+
+// readScriptFile() with its lines joined by "\n", in one pass over the
+// bytes. A UTF-8 file is converted where it lies, so pass the bytes in by
+// move to spare a copy. The text never holds a NUL byte (NUL is a break).
+ScriptText readScriptText(QByteArray bytes);
+
+// cutLongLines() on the editor's UTF-8 text, lengths counted in UTF-16
+// units as there.
+bool cutLongLines(QByteArray &utf8, qsizetype maxLength);
+
+// The bytes writeScriptFile() gives for the lines of the editor's UTF-8
+// text, in one pass, and the encoding they are in (see encodingToWrite()).
+struct ScriptBytes {
+    QByteArray bytes;
+    TextEncoding encoding = TextEncoding::Utf8;
+};
+ScriptBytes writeScriptText(QByteArrayView utf8, LineBreak lineBreak, TextEncoding encoding);
+
 } // namespace zarvane

@@ -69,7 +69,7 @@ void FileCommands::newDocument()
     m_encoding = TextEncoding::Utf8;
     m_window.stagingText().clear();
     m_cutDocument = false;
-    resetEditor(QString());
+    resetEditor(QByteArray());
 }
 
 bool FileCommands::open()
@@ -189,18 +189,21 @@ bool FileCommands::askToKeepWork()
 bool FileCommands::load(const QString &path)
 {
     QString reason;
-    const std::optional<QByteArray> bytes = readWholeFile(path, &reason);
+    std::optional<QByteArray> bytes = readWholeFile(path, &reason);
     if (!bytes) {
         reportError("Cannot open file %1.", path, reason);
         emit loadFailed(path);
         return false;
     }
-    ScriptFile file = readScriptFile(*bytes);
-    const bool cut = cutLongLines(file.lines, kMaxEditableLineLength);
-    m_lineBreak = file.lineBreak;
-    m_encoding = file.encoding;
+    // Moved in, a UTF-8 file becomes the editor's text where it lies, and
+    // its bytes are not held twice.
+    ScriptText text = readScriptText(std::move(*bytes));
+    bytes.reset();
+    const bool cut = cutLongLines(text.utf8, kMaxEditableLineLength);
+    m_lineBreak = text.lineBreak;
+    m_encoding = text.encoding;
     m_cutDocument = cut;
-    resetEditor(file.lines.join(u'\n'));
+    resetEditor(text.utf8);
     emit fileSynced(path);
     if (cut) {
         m_questions.showNotice(
@@ -216,14 +219,13 @@ bool FileCommands::saveTo(const QString &path)
     if (m_saveGuard && !m_saveGuard(path))
         return false;
     QsciScintilla *editor = m_window.editor();
-    const QStringList lines = linesOfText(documentText());
-    const TextEncoding encoding = encodingToWrite(lines, m_encoding);
+    const ScriptBytes file = writeScriptText(documentBytes(), m_lineBreak, m_encoding);
     QString reason;
-    if (!writeFileAtomically(path, writeScriptFile(lines, m_lineBreak, encoding), &reason)) {
+    if (!writeFileAtomically(path, file.bytes, &reason)) {
         reportError("Cannot create file %1.", path, reason);
         return false;
     }
-    m_encoding = encoding;
+    m_encoding = file.encoding;
     editor->setModified(false);
     m_unsavedAgainstDisk = false;
     emit fileSynced(path);
@@ -266,25 +268,38 @@ bool FileCommands::refuseCutDocument()
     return true;
 }
 
-// The editor's text from its UTF-8 bytes. QsciScintilla::text() decodes
-// with QString::fromUtf8, which drops a leading byte-order mark, so a file
-// that began with one would lose it on save.
-QString FileCommands::documentText() const
+// The editor's own UTF-8 bytes, read where they lie: valid until the next
+// change to the document.
+QByteArrayView FileCommands::documentBytes() const
 {
     QsciScintilla *editor = m_window.editor();
     const long length = editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
     const auto *bytes = reinterpret_cast<const char *>(
         editor->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-    return decodeUtf8(QByteArrayView(bytes, length));
+    return QByteArrayView(bytes, length);
 }
 
-void FileCommands::resetEditor(const QString &text)
+// The editor's text from its UTF-8 bytes. QsciScintilla::text() decodes
+// with QString::fromUtf8, which drops a leading byte-order mark, so a file
+// that began with one would lose it.
+QString FileCommands::documentText() const
+{
+    return decodeUtf8(documentBytes());
+}
+
+void FileCommands::resetEditor(const QByteArray &utf8)
 {
     // A fresh document: its text, no bookmarks, no undo or redo history, the
     // caret at line 1, column 1, and nothing modified.
     QsciScintilla *editor = m_window.editor();
     editor->setReadOnly(false);
-    editor->setText(text);
+    // The text goes in as one piece (it holds no NUL, which would end it),
+    // kept out of the undo history that is emptied below anyway: recording
+    // it there would copy a big script once more.
+    const long collecting = editor->SendScintilla(QsciScintillaBase::SCI_GETUNDOCOLLECTION);
+    editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
+    editor->SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, utf8.constData());
+    editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, (unsigned long)collecting);
     editor->setReadOnly(m_cutDocument);
     editor->markerDeleteAll();
     editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);

@@ -104,9 +104,10 @@ private:
     bool saveTo(const QString &path);
     void showStatus(const QString &path);
     void reportError(const char *format, const QString &path, const QString &reason);
+    QByteArrayView documentBytes() const;
     QString documentText() const;
     bool refuseCutDocument();
-    void resetEditor(const QString &text);
+    void resetEditor(const QByteArray &utf8);
 
     MainWindow &m_window;
     FileQuestions m_questions;

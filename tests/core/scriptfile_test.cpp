@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace zarvane;
 using namespace Qt::StringLiterals;
 
@@ -12,6 +14,55 @@ namespace {
 QByteArray bytes(const char *text, qsizetype size = -1)
 {
     return size < 0 ? QByteArray(text) : QByteArray(text, size);
+}
+
+constexpr LineBreak kBreaks[] = { LineBreak::CrLf, LineBreak::Lf, LineBreak::Cr };
+constexpr TextEncoding kEncodings[] = { TextEncoding::Utf8, TextEncoding::Latin1 };
+
+// The editor's UTF-8 text written as bytes, once through its lines and once
+// in one pass, in every style and encoding: both must give the same bytes.
+void expectSameBytesWritten(const QByteArray &utf8)
+{
+    const QStringList lines = linesOfText(decodeUtf8(utf8));
+    for (const LineBreak lineBreak : kBreaks) {
+        for (const TextEncoding encoding : kEncodings) {
+            SCOPED_TRACE(int(lineBreak) * 10 + int(encoding));
+            const TextEncoding used = encodingToWrite(lines, encoding);
+            const ScriptBytes written = writeScriptText(utf8, lineBreak, encoding);
+            EXPECT_EQ(written.bytes, writeScriptFile(lines, lineBreak, used));
+            EXPECT_EQ(written.encoding, used);
+        }
+    }
+}
+
+// A file read as the editor's one text agrees with the file read as lines
+// and joined, and both ways of writing that text back agree.
+void expectBothPathsAgree(const QByteArray &in)
+{
+    const ScriptFile file = readScriptFile(in);
+    const ScriptText text = readScriptText(in);
+    EXPECT_EQ(text.utf8, file.lines.join(u'\n').toUtf8());
+    EXPECT_EQ(text.lineBreak, file.lineBreak);
+    EXPECT_EQ(text.encoding, file.encoding);
+    expectSameBytesWritten(text.utf8);
+}
+
+// Random pieces: breaks, NUL, valid and broken UTF-8, a byte-order mark.
+QByteArray randomBytes(std::mt19937 &random, int pieces)
+{
+    static const char *const kPieces[]
+        = { "a", " ", "\r", "\n", "\r\n", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80",
+              "\xEF\xBB\xBF", "\xE9", "\xC3", "\xE2\x82", "\xFF", "\xED\xA0\x80", "\x80" };
+    QByteArray bytes;
+    const bool validOnly = random() % 2 == 0;
+    for (int i = 0; i < pieces; ++i) {
+        const size_t n = validOnly ? 9 : std::size(kPieces);
+        if (random() % 16 == 0)
+            bytes += '\0';
+        else
+            bytes += kPieces[random() % n];
+    }
+    return bytes;
 }
 
 } // namespace
@@ -49,6 +100,7 @@ TEST(ScriptFile, ReadsLinesAndStyleAndWritesThemBack)
         EXPECT_EQ(file.lineBreak, c.style);
         EXPECT_EQ(file.encoding, TextEncoding::Utf8);
         EXPECT_EQ(writeScriptFile(file.lines, file.lineBreak, file.encoding), c.out);
+        expectBothPathsAgree(c.in);
     }
 }
 
@@ -85,6 +137,7 @@ TEST(ScriptFile, KeepsEveryByteOfTheEncodingItWasReadIn)
         EXPECT_EQ(file.lines.first(), c.firstLine);
         EXPECT_EQ(writeScriptFile(file.lines, file.lineBreak, file.encoding),
             c.out.isEmpty() ? c.in : c.out);
+        expectBothPathsAgree(c.in);
     }
 }
 
@@ -97,6 +150,7 @@ TEST(ScriptFile, KeepsTheLastByteOfEveryFileEndingInALeadByte)
         const ScriptFile file = readScriptFile(in);
         EXPECT_EQ(writeScriptFile(file.lines, file.lineBreak, file.encoding), in + "\r\n")
             << std::hex << last;
+        expectBothPathsAgree(in);
     }
 }
 
@@ -115,4 +169,51 @@ TEST(ScriptFile, EditorTextKeepsItsLastEmptyLine)
     EXPECT_EQ(linesOfText("a"), QStringList { "a" });
     EXPECT_EQ(linesOfText("a\n"), (QStringList { "a", "" }));
     EXPECT_EQ(linesOfText("a\r\nb\rc"), (QStringList { "a", "b", "c" }));
+}
+
+TEST(ScriptFile, OnePassAndLinesAgreeOnRandomBytes)
+{
+    std::mt19937 random(7);
+    for (int i = 0; i < 3000; ++i) {
+        const QByteArray in = randomBytes(random, int(random() % 24));
+        SCOPED_TRACE(in.toHex().toStdString());
+        expectBothPathsAgree(in);
+        // What the editor could hold, broken UTF-8 included.
+        expectSameBytesWritten(in);
+    }
+}
+
+TEST(ScriptFile, LatinOneTextWithWiderCharactersIsWrittenAsUtf8InOnePass)
+{
+    const QByteArray text("caf\xC3\xA9\n\xE2\x82\xAC");
+    const ScriptBytes written = writeScriptText(text, LineBreak::Lf, TextEncoding::Latin1);
+    EXPECT_EQ(written.encoding, TextEncoding::Utf8);
+    EXPECT_EQ(written.bytes, bytes("caf\xC3\xA9\n\xE2\x82\xAC\n"));
+    const ScriptBytes latin1
+        = writeScriptText("caf\xC3\xA9\xC3\xBF", LineBreak::Cr, TextEncoding::Latin1);
+    EXPECT_EQ(latin1.encoding, TextEncoding::Latin1);
+    EXPECT_EQ(latin1.bytes, bytes("caf\xE9\xFF\r"));
+}
+
+// The cut on the editor's UTF-8 text matches the cut on its lines, lengths
+// in UTF-16 units, never splitting a character outside the BMP.
+TEST(ScriptFile, CutsLongLinesOfTheTextAsOfItsLines)
+{
+    std::mt19937 random(11);
+    for (int i = 0; i < 2000; ++i) {
+        const QByteArray in = randomBytes(random, int(random() % 30));
+        const QByteArray text = readScriptText(in).utf8;
+        const qsizetype maxLength = qsizetype(random() % 6) + 1;
+        SCOPED_TRACE(text.toHex().toStdString() + " max " + std::to_string(maxLength));
+        QStringList lines = decodeUtf8(text).split(u'\n');
+        const bool cutLines = cutLongLines(lines, maxLength);
+        QByteArray cutText = text;
+        EXPECT_EQ(cutLongLines(cutText, maxLength), cutLines);
+        EXPECT_EQ(cutText, lines.join(u'\n').toUtf8());
+    }
+    QByteArray shared = "abcdef\nxy";
+    const QByteArray copy = shared;
+    EXPECT_TRUE(cutLongLines(shared, 2));
+    EXPECT_EQ(shared, "ab\nxy");
+    EXPECT_EQ(copy, "abcdef\nxy"); // a shared text is copied, not cut for both
 }
