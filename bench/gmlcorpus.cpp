@@ -2,6 +2,7 @@
 
 #include "actions/core/dialogstate.h"
 #include "actions/core/palette.h"
+#include "actions/core/stagingtext.h"
 #include "actions/dialogs/registry.h"
 #include "highlighter/core/catalogue.h"
 
@@ -336,11 +337,8 @@ private:
     void actionText()
     {
         const RandomAction a = randomAction(m_random);
-        QString text = a.text;
-        if (text.endsWith(u"\r\n"))
-            text.chop(2);
         const int depth = chance(m_random, 20) ? m_depth + 1 : m_depth;
-        for (const QString &part : text.split(u"\r\n"_s))
+        for (const QString &part : linesOfActionText(a.text))
             line(part, depth);
     }
 

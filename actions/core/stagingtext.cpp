@@ -13,4 +13,11 @@ void StagingText::appendLine(const QString &line)
     }
 }
 
+QStringList linesOfActionText(QString text)
+{
+    if (text.endsWith(StagingText::LineBreak))
+        text.chop(StagingText::LineBreak.size());
+    return text.split(StagingText::LineBreak.toString());
+}
+
 } // namespace zarvane

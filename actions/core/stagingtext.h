@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace zarvane {
 
@@ -29,5 +30,9 @@ public:
 private:
     QString m_text;
 };
+
+// The lines of an action's text, without the one final line break it may
+// end with: "a\r\nb\r\n" and "a\r\nb" both give "a" and "b".
+QStringList linesOfActionText(QString text);
 
 } // namespace zarvane

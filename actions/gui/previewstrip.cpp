@@ -1,5 +1,6 @@
 #include "actions/gui/previewstrip.h"
 
+#include "actions/core/stagingtext.h"
 #include "highlighter/core/scanner.h"
 
 #include <QFontDatabase>
@@ -72,13 +73,10 @@ PreviewStrip::PreviewStrip(QWidget *parent)
 void PreviewStrip::showText(const std::optional<QString> &text)
 {
     clear();
-    QString shown = text.value_or(QString());
-    if (shown.endsWith(u"\r\n"_s))
-        shown.chop(2);
     // Scanned as the editor scans it: a block comment goes on over lines.
     TSynGMLSyn scanner;
     QTextCursor cursor(document());
-    const QStringList lines = shown.split(u"\r\n"_s);
+    const QStringList lines = linesOfActionText(text.value_or(QString()));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0)
             cursor.insertBlock();

@@ -1,5 +1,6 @@
 #include "actions/readback/spanedit.h"
 
+#include "actions/core/stagingtext.h"
 #include "actions/recognizer/actiontemplate.h"
 
 #include <algorithm>
@@ -7,18 +8,6 @@
 namespace zarvane {
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The generator's lines, without the one final line break it may write.
-QStringList linesOfGenerated(QString text)
-{
-    if (text.endsWith(u"\r\n"_s))
-        text.chop(2);
-    return text.split(u"\r\n"_s);
-}
-
-} // namespace
 
 LineRange linesAround(int line, int lineCount, int margin)
 {
@@ -42,7 +31,7 @@ std::optional<ActionReading> readingOfLine(const QStringList &window, int window
 
 QStringList userIndents(const QStringList &spanLines, const QString &replayed)
 {
-    const QStringList written = linesOfGenerated(replayed);
+    const QStringList written = linesOfActionText(replayed);
     QStringList indents;
     for (qsizetype i = 0; i < spanLines.size(); ++i) {
         const QString &line = spanLines[i];
@@ -61,7 +50,7 @@ QStringList userIndents(const QStringList &spanLines, const QString &replayed)
 
 QString indentedText(const QString &generated, const QStringList &indents)
 {
-    QStringList lines = linesOfGenerated(generated);
+    QStringList lines = linesOfActionText(generated);
     const bool lineByLine = lines.size() == indents.size();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (lines[i].isEmpty())

@@ -1,6 +1,7 @@
 #include "actions/recognizer/variantwalk.h"
 
 #include "actions/core/dialogstate.h"
+#include "actions/core/stagingtext.h"
 
 #include <algorithm>
 
@@ -486,9 +487,7 @@ void VariantWalk::leaf(const std::optional<QString> &out)
 {
     if (!out || out->isEmpty())
         return;
-    QStringList lines = out->split(u"\r\n"_s);
-    if (lines.size() > 1 && lines.last().isEmpty())
-        lines.removeLast();
+    const QStringList lines = linesOfActionText(*out);
 
     ActionTemplate t = m_head;
     QList<QString> capturedProbes;
