@@ -3,8 +3,6 @@
 #include "editor/filestore.h"
 #include "editor/scriptfile.h"
 
-#include <QFile>
-
 #include <cstdio>
 
 namespace zarvane {
@@ -12,28 +10,6 @@ namespace zarvane {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Standard input is read to its end, but no further than the largest file
-// that is read from disk, so an endless stream ends in an error, not in
-// memory exhaustion.
-std::optional<QByteArray> readStandardInput(QString *reason)
-{
-    QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly)) {
-        *reason = in.errorString();
-        return std::nullopt;
-    }
-    QByteArray bytes = in.read(kMaxReadSize + 1);
-    if (in.error() != QFileDevice::NoError) {
-        *reason = in.errorString();
-        return std::nullopt;
-    }
-    if (bytes.size() > kMaxReadSize) {
-        *reason = tooLargeReason();
-        return std::nullopt;
-    }
-    return bytes;
-}
 
 // One output line: FIRST, LAST, NAME and the values, separated by tabs.
 void appendReading(QByteArray &out, const ActionReading &reading)

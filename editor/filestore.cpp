@@ -125,6 +125,36 @@ mode_t modeForNewFile()
     return 0666 & ~mask;
 }
 
+// Reads the descriptor to its end rather than to a size seen before: a file
+// may grow or shrink meanwhile, and a pipe has no size. Going past the
+// limit is refused, so an endless stream ends in an error.
+std::optional<QByteArray> readToEnd(int fd, qsizetype sizeHint, QString *reason)
+{
+    constexpr qsizetype kChunk = 1 << 16;
+    QByteArray bytes;
+    bytes.reserve(sizeHint + kChunk);
+    for (;;) {
+        const qsizetype done = bytes.size();
+        if (done > kMaxReadSize) {
+            fail(reason, tooLargeReason());
+            return std::nullopt;
+        }
+        bytes.resize(done + kChunk);
+        const ssize_t n = ::read(fd, bytes.data() + done, size_t(kChunk));
+        if (n < 0 && errno == EINTR) {
+            bytes.resize(done);
+            continue;
+        }
+        if (n < 0) {
+            failWithErrno(reason, errno);
+            return std::nullopt;
+        }
+        bytes.resize(done + n);
+        if (n == 0)
+            return bytes;
+    }
+}
+
 } // namespace
 
 std::optional<QByteArray> readWholeFile(const QString &path, QString *reason)
@@ -146,31 +176,12 @@ std::optional<QByteArray> readWholeFile(const QString &path, QString *reason)
         fail(reason, refusal);
         return std::nullopt;
     }
-    // Read to the end rather than to the size first seen: the file may grow
-    // or shrink meanwhile. Growing past the limit is refused as well.
-    constexpr qsizetype kChunk = 1 << 16;
-    QByteArray bytes;
-    bytes.reserve(qsizetype(info.st_size) + kChunk);
-    for (;;) {
-        const qsizetype done = bytes.size();
-        if (done > kMaxReadSize) {
-            fail(reason, tooLargeReason());
-            return std::nullopt;
-        }
-        bytes.resize(done + kChunk);
-        const ssize_t n = ::read(fd.get(), bytes.data() + done, size_t(kChunk));
-        if (n < 0 && errno == EINTR) {
-            bytes.resize(done);
-            continue;
-        }
-        if (n < 0) {
-            failWithErrno(reason, errno);
-            return std::nullopt;
-        }
-        bytes.resize(done + n);
-        if (n == 0)
-            return bytes;
-    }
+    return readToEnd(fd.get(), qsizetype(info.st_size), reason);
+}
+
+std::optional<QByteArray> readStandardInput(QString *reason)
+{
+    return readToEnd(STDIN_FILENO, 0, reason);
 }
 
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *reason)

@@ -22,6 +22,10 @@ QString tooLargeReason();
 // `reason`, when given, receives why it failed, as a sentence.
 std::optional<QByteArray> readWholeFile(const QString &path, QString *reason = nullptr);
 
+// Standard input read to its end, refused like a file once it grows past
+// kMaxReadSize; `reason` as above.
+std::optional<QByteArray> readStandardInput(QString *reason = nullptr);
+
 // Writes the bytes to a temporary file beside the target and then replaces
 // the target with it, so a write that fails at any point leaves the old
 // file as it was. The new file keeps the old one's permissions, and a
