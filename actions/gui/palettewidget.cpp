@@ -7,6 +7,7 @@
 #include <QAccessibleWidget>
 #include <QGroupBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTabBar>
 
 namespace zarvane {
@@ -45,7 +46,7 @@ QAccessibleInterface *paletteIconAccessible(const QString &className, QObject *o
 } // namespace
 
 PaletteIconLabel::PaletteIconLabel(const QString &name, const QString &hint, QWidget *parent)
-    : QLabel(parent)
+    : QWidget(parent)
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(paletteIconAccessible);
@@ -60,20 +61,25 @@ PaletteIconLabel::PaletteIconLabel(const QString &name, const QString &hint, QWi
     setCursor(Qt::PointingHandCursor);
 }
 
-void PaletteIconLabel::showEvent(QShowEvent *event)
+QSize PaletteIconLabel::sizeHint() const
 {
-    // Pictures are rendered when their page is first shown, so start-up
-    // renders only the first page's.
-    if (pixmap().isNull())
-        setPixmap(zarvane::picture(u"icons/"_s + objectName()));
-    QLabel::showEvent(event);
+    return { kIconSize, kIconSize };
+}
+
+void PaletteIconLabel::paintEvent(QPaintEvent *)
+{
+    // The picture is fetched when first painted, so start-up fetches only
+    // the first page's.
+    if (m_picture.isNull())
+        m_picture = zarvane::picture(u"icons/"_s + objectName());
+    QPainter(this).drawPixmap(0, 0, m_picture);
 }
 
 void PaletteIconLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         press();
-    QLabel::mouseReleaseEvent(event);
+    QWidget::mouseReleaseEvent(event);
 }
 
 PaletteWidget::PaletteWidget(QWidget *parent)

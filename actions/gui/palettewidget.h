@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
 #include <QList>
 #include <QTabWidget>
 
@@ -9,7 +10,9 @@ namespace zarvane {
 // One palette icon: a 24x24 picture with the action's hint. It never takes
 // the keyboard focus, so a click leaves the editor's caret where it was.
 // Screen readers see it as a button named by its hint, with a press action.
-class PaletteIconLabel : public QLabel {
+// It paints its picture itself: a palette page has a score of them, and a
+// label's text and layout machinery is most of their cost at start-up.
+class PaletteIconLabel : public QWidget {
     Q_OBJECT
 public:
     PaletteIconLabel(const QString &name, const QString &hint, QWidget *parent);
@@ -17,12 +20,17 @@ public:
     // What a click does; also the press action offered to screen readers.
     void press() { emit clicked(objectName()); }
 
+    QSize sizeHint() const override;
+
 signals:
     void clicked(const QString &name);
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QPixmap m_picture;
 };
 
 // The action palette `PageControl1`: seven pages of group boxes of icons,

@@ -20,11 +20,30 @@ constexpr int kIconRole = Qt::UserRole;
 
 ActionFinder::ActionFinder(QWidget *parent)
     : QFrame(parent, Qt::Popup)
-    , m_query(new QLineEdit(this))
-    , m_list(new QTreeWidget(this))
 {
     setObjectName(u"ActionFinder"_s);
     setFrameStyle(QFrame::Box | QFrame::Plain);
+    resize(380, 320);
+}
+
+QLineEdit *ActionFinder::query()
+{
+    build();
+    return m_query;
+}
+
+QTreeWidget *ActionFinder::list()
+{
+    build();
+    return m_list;
+}
+
+void ActionFinder::build()
+{
+    if (m_query)
+        return;
+    m_query = new QLineEdit(this);
+    m_list = new QTreeWidget(this);
     m_query->setObjectName(u"actionQuery"_s);
     m_query->setPlaceholderText(u"Find an action by name or by the GML it writes"_s);
     m_query->setAccessibleName(u"Find Action"_s);
@@ -44,7 +63,6 @@ ActionFinder::ActionFinder(QWidget *parent)
     layout->setSpacing(4);
     layout->addWidget(m_query);
     layout->addWidget(m_list);
-    resize(380, 320);
 
     connect(m_query, &QLineEdit::textChanged, this, &ActionFinder::refill);
     connect(m_list, &QTreeWidget::itemActivated, this, &ActionFinder::chooseSelected);
@@ -54,6 +72,7 @@ ActionFinder::ActionFinder(QWidget *parent)
 
 void ActionFinder::open(QWidget *window)
 {
+    build();
     m_query->clear();
     refill();
     // Centred near the top of the window, like a command palette.
@@ -76,7 +95,7 @@ void ActionFinder::noteUsed(const QString &iconName)
 QStringList ActionFinder::shownIcons() const
 {
     QStringList icons;
-    for (int i = 0; i < m_list->topLevelItemCount(); ++i)
+    for (int i = 0; m_list && i < m_list->topLevelItemCount(); ++i)
         icons.append(m_list->topLevelItem(i)->data(0, kIconRole).toString());
     return icons;
 }

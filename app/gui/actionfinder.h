@@ -24,8 +24,8 @@ public:
     // An action was used (from here or the palette): it moves to the front.
     void noteUsed(const QString &iconName);
 
-    QLineEdit *query() const { return m_query; }
-    QTreeWidget *list() const { return m_list; }
+    QLineEdit *query();
+    QTreeWidget *list();
     // The icon names shown, top to bottom.
     QStringList shownIcons() const;
 
@@ -36,11 +36,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The field and the list are made when first needed, not at start-up.
+    void build();
     void refill();
     void chooseSelected();
 
-    QLineEdit *m_query;
-    QTreeWidget *m_list;
+    QLineEdit *m_query = nullptr;
+    QTreeWidget *m_list = nullptr;
     QStringList m_recent;
 };
 

@@ -42,11 +42,36 @@ ActionsPanel::ActionsPanel(QsciScintilla &script, QWidget *parent)
               return editorLines(script, { line, line }).value(0);
           },
           this))
-    , m_view(new QTreeView(this))
 {
     setObjectName(u"ActionsPanel"_s);
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
 
+    m_pause.setSingleShot(true);
+    m_pause.setInterval(kPauseMs);
+    connect(&m_pause, &QTimer::timeout, this, &ActionsPanel::readChanges);
+    connect(&script, &QsciScintillaBase::SCN_MODIFIED, this,
+        [this](int position, int type, const char *text, int length, int added) {
+            noteModified(position, type, text, length, added);
+        });
+    connect(this, &QDockWidget::visibilityChanged, this, &ActionsPanel::shown);
+
+    // Off at first start; shown or not as the user left it.
+    setVisible(QSettings().value(QLatin1StringView(kPanelKey), false).toBool());
+    connect(toggleViewAction(), &QAction::triggered, this, [](bool on) { remember(on); });
+}
+
+void ActionsPanel::setVisible(bool visible)
+{
+    if (visible)
+        view();
+    QDockWidget::setVisible(visible);
+}
+
+QTreeView *ActionsPanel::view()
+{
+    if (m_view)
+        return m_view;
+    m_view = new QTreeView(this);
     m_view->setObjectName(u"ActionsList"_s);
     m_view->setAccessibleName(u"Actions"_s);
     m_view->setModel(m_model);
@@ -58,22 +83,10 @@ ActionsPanel::ActionsPanel(QsciScintilla &script, QWidget *parent)
     m_view->header()->setStretchLastSection(true);
     m_view->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_view->installEventFilter(this);
-    setWidget(m_view);
-
-    m_pause.setSingleShot(true);
-    m_pause.setInterval(kPauseMs);
-    connect(&m_pause, &QTimer::timeout, this, &ActionsPanel::readChanges);
-    connect(&script, &QsciScintillaBase::SCN_MODIFIED, this,
-        [this](int position, int type, const char *text, int length, int added) {
-            noteModified(position, type, text, length, added);
-        });
     connect(m_view, &QTreeView::clicked, this, &ActionsPanel::goTo);
     connect(m_view, &QTreeView::doubleClicked, this, &ActionsPanel::edit);
-    connect(this, &QDockWidget::visibilityChanged, this, &ActionsPanel::shown);
-
-    // Off at first start; shown or not as the user left it.
-    setVisible(QSettings().value(QLatin1StringView(kPanelKey), false).toBool());
-    connect(toggleViewAction(), &QAction::triggered, this, [](bool on) { remember(on); });
+    setWidget(m_view);
+    return m_view;
 }
 
 void ActionsPanel::noteModified(int position, int type, const char *, int, int linesAdded)
@@ -140,6 +153,7 @@ void ActionsPanel::readChanges()
 void ActionsPanel::keepPlace(const std::function<void()> &change)
 {
     // The rows are read anew; the list stays at the line it showed.
+    view();
     const QModelIndex top = m_view->indexAt(QPoint(0, 0));
     const int topLine = top.isValid() ? top.data(ActionListModel::kFirstLineRole).toInt() : 0;
     const QModelIndex current = m_view->currentIndex();

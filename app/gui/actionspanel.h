@@ -24,11 +24,14 @@ public:
 
     explicit ActionsPanel(QsciScintilla &script, QWidget *parent = nullptr);
 
-    QTreeView *view() const { return m_view; }
+    // The list is made when the panel is first shown: it is off by default.
+    QTreeView *view();
     ActionListModel *model() const { return m_model; }
 
     // Reads what changed now rather than after the pause.
     void readNow();
+
+    void setVisible(bool visible) override;
 
 signals:
     // The caret is on an action's line and the user asked to edit it.
@@ -49,7 +52,7 @@ private:
 
     QsciScintilla &m_script;
     ActionListModel *m_model;
-    QTreeView *m_view;
+    QTreeView *m_view = nullptr;
     QTimer m_pause;
     bool m_stale = true; // the rows do not follow the text; read it all when shown
 };

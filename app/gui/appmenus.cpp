@@ -8,6 +8,7 @@
 #include "app/gui/filecommands.h"
 #include "app/gui/mainwindow.h"
 #include "app/gui/recentfiles.h"
+#include "resources/pictures/pictures.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -60,7 +61,7 @@ void buildFileMenu(QMenu *menu, FileCommands &files)
 {
     addItem(menu, u"New1"_s, u"&New"_s, [&files] {
         files.newDocument();
-    })->setIcon(QIcon(u":/art/new.svg"_s));
+    })->setIcon(iconReadWhenShown(u":/art/new.svg"_s));
     // Ctrl+O, Ctrl+S and Ctrl+Shift+S are free in the editor's keystroke
     // table; Ctrl+N keeps its editor meaning (insert a line).
     addItem(

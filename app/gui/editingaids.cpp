@@ -12,6 +12,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QMenu>
 #include <QPainter>
 #include <QStatusBar>
@@ -49,12 +50,11 @@ QIcon searchIcon(const QColor &colour)
 
 } // namespace
 
-EditingAids::EditingAids(MainWindow &window)
+EditingAids::EditingAids(MainWindow &window, QBoxLayout &barColumn)
     : QObject(&window)
     , m_window(window)
     , m_script(*window.editor())
-    , m_find(new FindBar(m_script, &window))
-    , m_goTo(new GoToLineBar(m_script, &window))
+    , m_barColumn(barColumn)
     , m_status(new StatusPosition(m_script, *window.statusBar()))
     , m_view(new ViewSettings(m_script))
     , m_finder(new ActionFinder(&window))
@@ -79,6 +79,25 @@ EditingAids::EditingAids(MainWindow &window)
     connect(window.palette(), &PaletteWidget::iconClicked, m_finder, &ActionFinder::noteUsed);
 }
 
+FindBar *EditingAids::findBar()
+{
+    if (!m_find) {
+        // Right under the editor, above the go-to bar if that came first.
+        m_find = new FindBar(m_script, &m_window);
+        m_barColumn.insertWidget(m_barColumn.indexOf(&m_script) + 1, m_find);
+    }
+    return m_find;
+}
+
+GoToLineBar *EditingAids::goToLineBar()
+{
+    if (!m_goTo) {
+        m_goTo = new GoToLineBar(m_script, &m_window);
+        m_barColumn.addWidget(m_goTo);
+    }
+    return m_goTo;
+}
+
 void EditingAids::findAction()
 {
     m_finder->open(&m_window);
@@ -88,15 +107,15 @@ void EditingAids::addEditItems(QMenu *edit)
 {
     edit->addSeparator()->setObjectName(u"NFind"_s);
     addItem(edit, u"Find1"_s, u"&Find..."_s, { QKeySequence(Qt::CTRL | Qt::Key_F) },
-        [this] { m_find->openFind(); });
+        [this] { findBar()->openFind(); });
     addItem(edit, u"FindNext1"_s, u"Find &Next"_s, { QKeySequence(Qt::Key_F3) },
-        [this] { m_find->findNext(); });
+        [this] { findBar()->findNext(); });
     addItem(edit, u"FindPrevious1"_s, u"Find Pre&vious"_s, { QKeySequence(Qt::SHIFT | Qt::Key_F3) },
-        [this] { m_find->findPrevious(); });
+        [this] { findBar()->findPrevious(); });
     addItem(edit, u"Replace1"_s, u"&Replace..."_s, { QKeySequence(Qt::CTRL | Qt::Key_H) },
-        [this] { m_find->openReplace(); });
+        [this] { findBar()->openReplace(); });
     addItem(edit, u"GoToLine1"_s, u"&Go to Line..."_s, { QKeySequence(Qt::CTRL | Qt::Key_G) },
-        [this] { m_goTo->open(); });
+        [this] { goToLineBar()->open(); });
     edit->addSeparator()->setObjectName(u"NComment"_s);
     addItem(edit, u"ToggleLineComment1"_s, u"Toggle &Line Comment"_s,
         { QKeySequence(Qt::CTRL | Qt::Key_Slash) }, [this] { toggleLineComment(m_script); });

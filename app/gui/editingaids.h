@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class QBoxLayout;
 class QMenu;
 class QToolButton;
 class QsciScintilla;
@@ -22,10 +23,13 @@ class ViewSettings;
 class EditingAids : public QObject {
     Q_OBJECT
 public:
-    explicit EditingAids(MainWindow &window);
+    // The find and go-to bars go into `barColumn`, under the editor, when
+    // they are first needed: most sessions never open them, so start-up
+    // does not build them.
+    EditingAids(MainWindow &window, QBoxLayout &barColumn);
 
-    FindBar *findBar() const { return m_find; }
-    GoToLineBar *goToLineBar() const { return m_goTo; }
+    FindBar *findBar();
+    GoToLineBar *goToLineBar();
     StatusPosition *statusPosition() const { return m_status; }
     ViewSettings *viewSettings() const { return m_view; }
     ActionFinder *actionFinder() const { return m_finder; }
@@ -43,8 +47,9 @@ public:
 private:
     MainWindow &m_window;
     QsciScintilla &m_script;
-    FindBar *m_find;
-    GoToLineBar *m_goTo;
+    QBoxLayout &m_barColumn;
+    FindBar *m_find = nullptr;
+    GoToLineBar *m_goTo = nullptr;
     StatusPosition *m_status;
     ViewSettings *m_view;
     ActionFinder *m_finder;

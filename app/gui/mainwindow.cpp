@@ -74,14 +74,12 @@ MainWindow::MainWindow(QWidget *parent)
     statusBar()->setObjectName(u"StatusBar"_s);
     statusBar()->setSizeGripEnabled(true);
 
-    // The find and go-to bars sit under the editor.
-    m_aids = new EditingAids(*this);
+    // The find and go-to bars come under the editor when first opened.
     auto *editorColumn = new QVBoxLayout;
     editorColumn->setSpacing(0);
     editorColumn->addWidget(m_script, 1);
-    editorColumn->addWidget(m_aids->findBar());
-    editorColumn->addWidget(m_aids->goToLineBar());
     layout->addLayout(editorColumn, 1);
+    m_aids = new EditingAids(*this, *editorColumn);
     layout->addWidget(m_palette);
     setCentralWidget(central);
 

@@ -1,9 +1,15 @@
 #include "resources/pictures/pictures.h"
 
+#include "resources/pictures/rawpixels.h"
+
 #include <QApplication>
 #include <QHash>
+#include <QIconEngine>
 #include <QPixmapCache>
 #include <QPointer>
+#include <QResource>
+
+#include <optional>
 
 namespace zarvane {
 
@@ -20,17 +26,69 @@ bool doubled()
 
 QPixmap load(const QString &name, bool twice)
 {
-    const QString path = u":/pictures/"_s + name + (twice ? u"@2x.png"_s : u".png"_s);
+    const QString path = u":/pictures/"_s + name + (twice ? u"@2x.argb"_s : u".argb"_s);
     QPixmap pixmap;
     if (QPixmapCache::find(path, &pixmap))
         return pixmap;
-    if (!pixmap.load(path))
+    // The pictures are stored uncompressed, so this is a view of the
+    // program's own bytes.
+    const QResource resource(path);
+    if (!resource.isValid())
+        return pixmap;
+    pixmap = QPixmap::fromImage(decodeRawPixels(resource.uncompressedData()));
+    if (pixmap.isNull())
         return pixmap;
     if (twice)
         pixmap.setDevicePixelRatio(2.0);
     QPixmapCache::insert(path, pixmap);
     return pixmap;
 }
+
+// Holds the path until the icon is first asked for a drawing, then stands
+// for the icon read from it.
+class DeferredIconEngine : public QIconEngine {
+public:
+    explicit DeferredIconEngine(QString path)
+        : m_path(std::move(path))
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(
+        const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return icon().isNull(); }
+    QString key() const override { return u"DeferredIconEngine"_s; }
+    QIconEngine *clone() const override { return new DeferredIconEngine(*this); }
+
+private:
+    const QIcon &icon()
+    {
+        if (!m_icon)
+            m_icon = QIcon(m_path);
+        return *m_icon;
+    }
+
+    QString m_path;
+    std::optional<QIcon> m_icon;
+};
 
 // The shared standard icons live as long as the application: they hold
 // pixmaps, which must not outlive it.
@@ -47,6 +105,11 @@ QPixmap picture(const QString &name)
     return load(name, doubled());
 }
 
+QPixmap pictureDrawnAt(const QString &name, int scale)
+{
+    return load(name, scale > 1);
+}
+
 QIcon pictureIcon(const QString &name)
 {
     QIcon icon;
@@ -54,6 +117,11 @@ QIcon pictureIcon(const QString &name)
     if (doubled())
         icon.addPixmap(load(name, true));
     return icon;
+}
+
+QIcon iconReadWhenShown(const QString &path)
+{
+    return QIcon(new DeferredIconEngine(path));
 }
 
 QIcon sharedStandardIcon(QStyle::StandardPixmap which)

@@ -8,17 +8,25 @@
 namespace zarvane {
 
 // The program's pictures, drawn at build time from the SVGs in resources/
-// into PNGs at their own size and at twice that size, so that showing one
-// decodes a small PNG instead of parsing and drawing SVG. `name` is the
-// picture's folder and base name, as "icons/Image40" or "art/dir1".
+// into ready pixels at their own size and at twice that size, so that
+// showing one copies its pixels instead of parsing and drawing SVG. `name`
+// is the picture's folder and base name, as "icons/Image40" or "art/dir1".
 
 // The picture for the screens in use: the 2x drawing (device pixel ratio 2)
 // where a screen has a device pixel ratio above 1, else the 1x one. Each is
 // decoded once and kept in the pixmap cache.
 QPixmap picture(const QString &name);
+// The drawing at `scale` 1 or 2, whatever the screens.
+QPixmap pictureDrawnAt(const QString &name, int scale);
 
 // An icon of the picture, with the 2x drawing where a screen can show it.
 QIcon pictureIcon(const QString &name);
+
+// The icon of the file at `path` (an SVG of the resources), read from the
+// file only when the icon is first drawn or measured: a menu item's icon
+// is not needed until its menu opens, and reading an SVG at start-up costs
+// more than the rest of building the menu.
+QIcon iconReadWhenShown(const QString &path);
 
 // The application style's standard icon `which` (the dialogs' OK and
 // Cancel), looked up once and then shared: the look-up reads the icon theme

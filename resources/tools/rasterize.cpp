@@ -1,18 +1,22 @@
-// Build-time tool: renders SVG pictures to PNG files at their own size and
-// at twice that size, so that the program only decodes small PNGs at run
-// time instead of parsing and drawing SVG.
+// Build-time tool: draws SVG pictures at their own size and at twice that
+// size into files of ready pixels, so that showing a picture at run time
+// copies its pixels instead of parsing and drawing SVG or decoding PNG.
 //
 //   rasterize OUTPUT_DIR PICTURE.svg...
 //
-// Each PICTURE.svg becomes OUTPUT_DIR/<folder>/<name>.png and
-// <name>@2x.png, <folder> being the name of the folder the SVG is in.
+// Each PICTURE.svg becomes OUTPUT_DIR/<folder>/<name>.argb and
+// <name>@2x.argb, <folder> being the name of the folder the SVG is in. The
+// layout of those files is in resources/pictures/rawpixels.h.
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include "resources/pictures/rawpixels.h"
 
 #include <cstdio>
 
@@ -28,7 +32,9 @@ bool renderAt(QSvgRenderer &renderer, int scale, const QString &path)
         QPainter painter(&image);
         renderer.render(&painter);
     }
-    return image.save(path, "PNG");
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(zarvane::encodeRawPixels(image)) >= 0
+        && file.flush();
 }
 
 } // namespace
@@ -55,9 +61,9 @@ int main(int argc, char **argv)
             return 1;
         }
         const QString base = output.filePath(folder + u'/' + info.completeBaseName());
-        if (!renderAt(renderer, 1, base + u".png"_s)
-            || !renderAt(renderer, 2, base + u"@2x.png"_s)) {
-            std::fprintf(stderr, "rasterize: cannot write %s.png\n", qPrintable(base));
+        if (!renderAt(renderer, 1, base + u".argb"_s)
+            || !renderAt(renderer, 2, base + u"@2x.argb"_s)) {
+            std::fprintf(stderr, "rasterize: cannot write %s.argb\n", qPrintable(base));
             return 1;
         }
     }

@@ -1,4 +1,5 @@
 #include "resources/pictures/pictures.h"
+#include "resources/pictures/rawpixels.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,7 +43,7 @@ QImage premultiplied(const QPixmap &pixmap)
 
 } // namespace
 
-// The PNGs shown are the SVGs drawn at build time: at 1x exactly what
+// The pictures shown are the SVGs drawn at build time: at 1x exactly what
 // drawing the SVG at its own size gives (what the program showed when it
 // drew the SVGs itself), at 2x the SVG drawn twice as big, marked as such.
 TEST(Pictures, AreTheSvgsDrawnAtOneAndTwoTimesTheirSize)
@@ -60,7 +61,8 @@ TEST(Pictures, AreTheSvgsDrawnAtOneAndTwoTimesTheirSize)
         EXPECT_EQ(premultiplied(shown),
             premultiplied(QIcon(u":/"_s + name + u".svg"_s).pixmap(one.size())));
 
-        const QPixmap sharp(u":/pictures/"_s + name + u"@2x.png"_s);
+        const QPixmap sharp = pictureDrawnAt(name, 2);
+        EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
         EXPECT_EQ(premultiplied(sharp), drawSvg(name, 2));
         const QIcon icon = pictureIcon(name);
         EXPECT_EQ(premultiplied(icon.pixmap(one.size())), one);
@@ -85,4 +87,38 @@ TEST(Pictures, StandardIconsAreTheStylesAndShared)
         EXPECT_EQ(premultiplied(shared.pixmap(16, 16)),
             premultiplied(QApplication::style()->standardIcon(which).pixmap(16, 16)));
     }
+}
+
+// The stored pixels give back the very image drawn; bytes that do not hold
+// a whole picture give a null image, never a read past their end.
+TEST(Pictures, StoredPixelsComeBackExactlyAndBrokenOnesAreRefused)
+{
+    QImage drawn(5, 3, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            drawn.setPixel(x, y, qPremultiply(qRgba(40 * x, 80 * y, 7, 50 * x + 20)));
+    const QByteArray bytes = encodeRawPixels(drawn);
+    EXPECT_EQ(decodeRawPixels(bytes), drawn);
+
+    QByteArray huge = bytes;
+    qToLittleEndian(quint32(1) << 20, huge.data());
+    QByteArray empty = bytes.first(kRawPixelsHeader);
+    qToLittleEndian(quint32(0), empty.data());
+    for (const QByteArray &broken :
+        { QByteArray(), bytes.first(7), bytes.chopped(1), bytes + '\0', huge, empty }) {
+        SCOPED_TRACE(broken.size());
+        EXPECT_TRUE(decodeRawPixels(broken).isNull());
+    }
+}
+
+// A menu icon read when first drawn draws as the icon read at once.
+TEST(Pictures, IconReadWhenShownDrawsAsTheFileItNames)
+{
+    const QString path = u":/art/new.svg"_s;
+    const QIcon deferred = iconReadWhenShown(path);
+    EXPECT_FALSE(deferred.isNull());
+    for (const int side : { 16, 24, 32 })
+        EXPECT_EQ(premultiplied(deferred.pixmap(side, side)),
+            premultiplied(QIcon(path).pixmap(side, side)));
+    EXPECT_TRUE(iconReadWhenShown(u":/art/no-such-picture.svg"_s).isNull());
 }
