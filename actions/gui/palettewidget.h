@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QPixmap>
-#include <QWidget>
 #include <QList>
+#include <QPixmap>
 #include <QTabWidget>
+#include <QWidget>
 
 namespace zarvane {
 

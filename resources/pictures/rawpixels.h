@@ -45,8 +45,8 @@ inline QImage decodeRawPixels(QByteArrayView bytes)
         return {};
     QImage image(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < image.height(); ++y)
-        std::memcpy(image.scanLine(y), bytes.data() + kRawPixelsHeader + y * rowBytes,
-            size_t(rowBytes));
+        std::memcpy(
+            image.scanLine(y), bytes.data() + kRawPixelsHeader + y * rowBytes, size_t(rowBytes));
     return image;
 }
 
