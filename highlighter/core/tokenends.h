@@ -118,6 +118,17 @@ inline qsizetype lineCommentEnd(const uchar *p, qsizetype i)
     return stopIn(kTables.lineCommentStops, p, i);
 }
 
+// Whether the `length` bytes at `start` are the word at `padded`, a word
+// of that length followed by zeros up to 32 bytes.
+inline bool equalsPadded(const char *padded, const char *start, qsizetype length)
+{
+    for (qsizetype i = 0; i < length; ++i) {
+        if (padded[i] != start[i])
+            return false;
+    }
+    return true;
+}
+
 } // namespace scalar
 
 #if defined(__SSE2__)
@@ -130,7 +141,8 @@ namespace simd {
 #if defined(__GNUC__)
 __attribute__((no_sanitize_address))
 #endif
-inline __m128i blockAt(quintptr address)
+inline __m128i
+blockAt(quintptr address)
 {
     return _mm_load_si128(reinterpret_cast<const __m128i *>(address));
 }
@@ -140,7 +152,8 @@ inline __m128i blockAt(quintptr address)
 #if defined(__GNUC__)
 __attribute__((no_sanitize_address))
 #endif
-inline __m128i bytesAt(quintptr address)
+inline __m128i
+bytesAt(quintptr address)
 {
     return _mm_loadu_si128(reinterpret_cast<const __m128i *>(address));
 }
@@ -213,11 +226,13 @@ inline qsizetype lineCommentEnd(const uchar *p, qsizetype i)
 // 0xff for the bytes of a block from `from` up to `to` (not included).
 inline __m128i window(uint from, uint to)
 {
-    alignas(16) static constexpr std::array<quint8, 48> edges = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-        0, 0, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
-        0xff, 0xff, 0xff, 0xff };
-    const __m128i fromOn = _mm_loadu_si128(reinterpret_cast<const __m128i *>(edges.data() + 16 - from));
-    const __m128i beforeTo = _mm_loadu_si128(reinterpret_cast<const __m128i *>(edges.data() + 32 - to));
+    alignas(16) static constexpr std::array<quint8, 48> edges
+        = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+              0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff };
+    const __m128i fromOn
+        = _mm_loadu_si128(reinterpret_cast<const __m128i *>(edges.data() + 16 - from));
+    const __m128i beforeTo
+        = _mm_loadu_si128(reinterpret_cast<const __m128i *>(edges.data() + 32 - to));
     return _mm_and_si128(fromOn, beforeTo);
 }
 
@@ -235,8 +250,8 @@ struct IdentifierBytes {
             = _mm_or_si128(_mm_or_si128(letters, bytesIn(v, '0', 10)), bytesEqual(v, '_'));
         stops = ~bitsOf(ident) & 0xffffu;
         const __m128i lower = bytesEqual(_mm_and_si128(v, _mm_set1_epi8(0x20)), 0x20);
-        weights = _mm_and_si128(
-            _mm_sub_epi8(_mm_and_si128(v, _mm_set1_epi8(0x1f)), lower), letters);
+        weights
+            = _mm_and_si128(_mm_sub_epi8(_mm_and_si128(v, _mm_set1_epi8(0x1f)), lower), letters);
     }
 
     // Sums of absolute differences against zero add up the weights of the
@@ -284,6 +299,20 @@ inline qsizetype identifierEnd(const uchar *p, qsizetype i, qint64 &hash)
         block += 16;
         from = 0;
     }
+}
+
+// Compares 32 bytes at once when the 32 bytes from `start` stay in its
+// page, which leaves out only the last 31 bytes of each page.
+inline bool equalsPadded(const char *padded, const char *start, qsizetype length)
+{
+    const auto at = quintptr(start);
+    if ((at & 4095) > 4096 - 32)
+        return scalar::equalsPadded(padded, start, length);
+    const auto *word = reinterpret_cast<const __m128i *>(padded);
+    const uint low = bitsOf(_mm_cmpeq_epi8(bytesAt(at), _mm_load_si128(word)));
+    const uint high = bitsOf(_mm_cmpeq_epi8(bytesAt(at + 16), _mm_load_si128(word + 1)));
+    // Every bit below `length` set: the bytes after the word do not count.
+    return ((low | high << 16) | ~0u << length) == ~0u;
 }
 
 } // namespace simd
