@@ -72,7 +72,9 @@ Q_ALWAYS_INLINE TGMLTokenKind nextToken(
         return TGMLTokenKind::Space;
     case Blank:
         // A run of blanks and control characters, line breaks included.
-        i = scalar::blankRunEnd(p, i + 1);
+        ++i;
+        while (uint(p[i]) - 1u < 32u)
+            ++i;
         return TGMLTokenKind::Space;
     case Quote:
         i = ends::stringBodyEnd(p, i + 1);
@@ -98,8 +100,11 @@ Q_ALWAYS_INLINE TGMLTokenKind nextToken(
         return TGMLTokenKind::Identifier;
     case Word: {
         const qsizetype start = i;
+        // Most identifiers and blank runs are a few bytes long: searching
+        // for their ends 16 bytes at a time cost more than these loops.
         qint64 hash = 0;
-        i = scalar::identifierEnd(p, i, hash);
+        for (int w; (w = kTables.weight[p[i]]) >= 0; ++i)
+            hash += w;
         return keywords.classify(reinterpret_cast<const char *>(p + start), i - start, hash);
     }
     case Single:

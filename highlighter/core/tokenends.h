@@ -1,8 +1,9 @@
 #pragma once
 
-// Where the body of a token ends on a zero-terminated line: a run of blanks,
-// an identifier (with its keyword hash), a string body, a block comment body
-// and a line comment. Every search stops at the line's zero at the latest.
+// The scanner's byte tables, and the searches for the ends of the long
+// token bodies on a zero-terminated line: a string body, a block comment
+// body and a line comment. Every search stops at the line's zero at the
+// latest. Also the comparison of an identifier with a catalogue word.
 //
 // With SSE2 the searches look at 16 bytes at a time; the scalar loops are the
 // portable form and the reference the vector forms are tested against. The
@@ -21,6 +22,15 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+
+// Bytes read around a line on purpose (see above) are outside the line's
+// buffer as far as AddressSanitizer knows; the few loads that do so are left
+// out of its checks.
+#if defined(__GNUC__)
+#define ZARVANE_UNCHECKED_READ __attribute__((no_sanitize_address))
+#else
+#define ZARVANE_UNCHECKED_READ
 #endif
 
 namespace zarvane::scan {
@@ -80,22 +90,6 @@ inline constexpr Tables kTables = buildTables();
 // `i` on that ends the run.
 namespace scalar {
 
-inline qsizetype blankRunEnd(const uchar *p, qsizetype i)
-{
-    while (uint(p[i]) - 1u < 32u)
-        ++i;
-    return i;
-}
-
-// Also sums the weights of the identifier's characters into `hash`.
-inline qsizetype identifierEnd(const uchar *p, qsizetype i, qint64 &hash)
-{
-    hash = 0;
-    for (int w; (w = kTables.weight[p[i]]) >= 0; ++i)
-        hash += w;
-    return i;
-}
-
 inline qsizetype stopIn(const std::array<bool, 256> &stops, const uchar *p, qsizetype i)
 {
     while (!stops[p[i]])
@@ -118,15 +112,16 @@ inline qsizetype lineCommentEnd(const uchar *p, qsizetype i)
     return stopIn(kTables.lineCommentStops, p, i);
 }
 
-// Whether the `length` bytes at `start` are the word at `padded`, a word
-// of that length followed by zeros up to 32 bytes.
+// Whether the `length` bytes at `start` (at most 31) are the word at
+// `padded`, a word followed by zeros up to 32 bytes: the same bytes, and the
+// word no longer.
 inline bool equalsPadded(const char *padded, const char *start, qsizetype length)
 {
     for (qsizetype i = 0; i < length; ++i) {
         if (padded[i] != start[i])
             return false;
     }
-    return true;
+    return padded[length] == 0;
 }
 
 } // namespace scalar
@@ -134,26 +129,16 @@ inline bool equalsPadded(const char *padded, const char *start, qsizetype length
 #if defined(__SSE2__)
 namespace simd {
 
-// The aligned block at `address`. It may hold bytes before the line's start
-// or after its zero, which AddressSanitizer would count as reads outside the
-// line's buffer; they are safe for the reason above, so this one load is
-// left out of its checks.
-#if defined(__GNUC__)
-__attribute__((no_sanitize_address))
-#endif
-inline __m128i
-blockAt(quintptr address)
+// The aligned block at `address`; it may hold bytes before the line's start
+// or after its zero.
+ZARVANE_UNCHECKED_READ inline __m128i blockAt(quintptr address)
 {
     return _mm_load_si128(reinterpret_cast<const __m128i *>(address));
 }
 
 // The 16 bytes from `address`, which the caller has made sure lie in one
-// page; not checked for the same reason.
-#if defined(__GNUC__)
-__attribute__((no_sanitize_address))
-#endif
-inline __m128i
-bytesAt(quintptr address)
+// page.
+ZARVANE_UNCHECKED_READ inline __m128i bytesAt(quintptr address)
 {
     return _mm_loadu_si128(reinterpret_cast<const __m128i *>(address));
 }
@@ -194,11 +179,6 @@ inline qsizetype firstStop(const uchar *p, qsizetype i, StopBits stopBits)
     }
 }
 
-inline qsizetype blankRunEnd(const uchar *p, qsizetype i)
-{
-    return firstStop(p, i, [](__m128i v) { return ~bitsOf(bytesIn(v, 1, 32)) & 0xffffu; });
-}
-
 // The zero, CR and LF, with which every body below ends.
 inline __m128i lineEnds(__m128i v)
 {
@@ -223,84 +203,6 @@ inline qsizetype lineCommentEnd(const uchar *p, qsizetype i)
     return firstStop(p, i, [](__m128i v) { return bitsOf(lineEnds(v)); });
 }
 
-// 0xff for the bytes of a block from `from` up to `to` (not included).
-inline __m128i window(uint from, uint to)
-{
-    alignas(16) static constexpr std::array<quint8, 48> edges
-        = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
-              0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff };
-    const __m128i fromOn
-        = _mm_loadu_si128(reinterpret_cast<const __m128i *>(edges.data() + 16 - from));
-    const __m128i beforeTo
-        = _mm_loadu_si128(reinterpret_cast<const __m128i *>(edges.data() + 32 - to));
-    return _mm_and_si128(fromOn, beforeTo);
-}
-
-// Identifier characters, and their weights in the keyword hash: "A".."Z"
-// weigh 1..26 and "a".."z" 2..27, that is the low five bits plus one for a
-// lower case letter; digits and "_" weigh nothing.
-struct IdentifierBytes {
-    uint stops; // a bit for each byte that is not an identifier character
-    __m128i weights;
-
-    explicit IdentifierBytes(__m128i v)
-    {
-        const __m128i letters = bytesIn(_mm_or_si128(v, _mm_set1_epi8(0x20)), 'a', 26);
-        const __m128i ident
-            = _mm_or_si128(_mm_or_si128(letters, bytesIn(v, '0', 10)), bytesEqual(v, '_'));
-        stops = ~bitsOf(ident) & 0xffffu;
-        const __m128i lower = bytesEqual(_mm_and_si128(v, _mm_set1_epi8(0x20)), 0x20);
-        weights
-            = _mm_and_si128(_mm_sub_epi8(_mm_and_si128(v, _mm_set1_epi8(0x1f)), lower), letters);
-    }
-
-    // Sums of absolute differences against zero add up the weights of the
-    // bytes from `from` up to `to`, in two 64-bit halves.
-    __m128i sum(uint from, uint to) const
-    {
-        return _mm_sad_epu8(_mm_and_si128(weights, window(from, to)), _mm_setzero_si128());
-    }
-};
-
-inline qint64 total(__m128i sums)
-{
-    return _mm_cvtsi128_si64(sums) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums));
-}
-
-// An identifier's end and the sum of its characters' weights. Most are
-// shorter than 16 bytes, so the first look is at the 16 bytes from `i`
-// when they stay in one page (then, like an aligned block, they cannot
-// fault); the rest goes an aligned block at a time.
-inline qsizetype identifierEnd(const uchar *p, qsizetype i, qint64 &hash)
-{
-    auto at = quintptr(p + i);
-    __m128i sums = _mm_setzero_si128();
-    if ((at & 4095) <= 4096 - 16) {
-        const IdentifierBytes first(bytesAt(at));
-        if (first.stops) {
-            const uint length = std::countr_zero(first.stops);
-            hash = total(first.sum(0, length));
-            return i + length;
-        }
-        sums = first.sum(0, 16);
-        at += 16;
-    }
-    quintptr block = at & ~quintptr(15);
-    uint from = at & 15;
-    for (;;) {
-        const IdentifierBytes bytes(blockAt(block));
-        const uint stops = bytes.stops & (0xffffu << from);
-        const uint to = stops ? uint(std::countr_zero(stops)) : 16u;
-        sums = _mm_add_epi64(sums, bytes.sum(from, to));
-        if (stops) {
-            hash = total(sums);
-            return qsizetype(block - quintptr(p)) + to;
-        }
-        block += 16;
-        from = 0;
-    }
-}
-
 // Compares 32 bytes at once when the 32 bytes from `start` stay in its
 // page, which leaves out only the last 31 bytes of each page.
 inline bool equalsPadded(const char *padded, const char *start, qsizetype length)
@@ -309,10 +211,15 @@ inline bool equalsPadded(const char *padded, const char *start, qsizetype length
     if ((at & 4095) > 4096 - 32)
         return scalar::equalsPadded(padded, start, length);
     const auto *word = reinterpret_cast<const __m128i *>(padded);
-    const uint low = bitsOf(_mm_cmpeq_epi8(bytesAt(at), _mm_load_si128(word)));
-    const uint high = bitsOf(_mm_cmpeq_epi8(bytesAt(at + 16), _mm_load_si128(word + 1)));
-    // Every bit below `length` set: the bytes after the word do not count.
-    return ((low | high << 16) | ~0u << length) == ~0u;
+    const __m128i low = _mm_load_si128(word);
+    const __m128i high = _mm_load_si128(word + 1);
+    const uint same = bitsOf(_mm_cmpeq_epi8(bytesAt(at), low))
+        | bitsOf(_mm_cmpeq_epi8(bytesAt(at + 16), high)) << 16;
+    const uint zeros = bitsOf(_mm_cmpeq_epi8(low, _mm_setzero_si128()))
+        | bitsOf(_mm_cmpeq_epi8(high, _mm_setzero_si128())) << 16;
+    // The same bytes below `length`, nothing but zeros in the word from there.
+    const uint below = (1u << length) - 1;
+    return ((same & below) | (zeros & ~below)) == ~0u;
 }
 
 } // namespace simd
