@@ -39,9 +39,15 @@ KeywordTable::KeywordTable()
         m_first[key] += m_first[key - 1];
 }
 
-TGMLTokenKind lookupKeyword(QByteArrayView word)
+const KeywordTable &KeywordTable::shared()
 {
     static const KeywordTable table;
+    return table;
+}
+
+TGMLTokenKind lookupKeyword(QByteArrayView word)
+{
+    const KeywordTable &table = KeywordTable::shared();
     // The view need not end with a zero, so hash exactly its bytes; a word
     // with any other character cannot be in the catalogue.
     qint64 hash = 0;

@@ -30,8 +30,8 @@ constexpr qint64 KeywordHash(const char *p, qsizetype &length)
 // The catalogue keyed by an identifier's keyword hash and length: one
 // entry per key gives the run of words with that key (most keys have none,
 // the rest one or two), and each word is kept zero-padded to a fixed size so
-// that comparing it takes the same few steps whatever its length. Built once
-// per owner; reading it allocates nothing.
+// that comparing it takes the same few steps whatever its length. Reading it
+// allocates nothing.
 class KeywordTable {
 public:
     // No catalogue word has a keyword hash above this; a larger sum is a
@@ -39,6 +39,10 @@ public:
     static constexpr qint64 maxHash = kKeywordHashLimit - 1;
 
     KeywordTable(); // fills the table from the catalogue
+
+    // The one table every scanner shares, built on first use: it never
+    // changes, so there is no need to build one per scanner.
+    static const KeywordTable &shared();
 
     // The kind of the identifier that begins at `start`, and its length.
     TGMLTokenKind ClassifyIdentifier(const char *start, qsizetype &length) const
