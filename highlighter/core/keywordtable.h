@@ -29,7 +29,8 @@ constexpr qint64 KeywordHash(const char *p, qsizetype &length)
 
 // The catalogue keyed by an identifier's keyword hash and length: one
 // entry per key gives the run of words with that key (most keys have none,
-// the rest one or two), and each word is kept zero-padded to a fixed size so
+// most of the rest one; words that differ only in digits, such as
+// "ev_user0" to "ev_user15", share one), and each word is kept zero-padded to a fixed size so
 // that comparing it takes the same few steps whatever its length. Reading it
 // allocates nothing.
 class KeywordTable {

@@ -204,7 +204,8 @@ inline qsizetype lineCommentEnd(const uchar *p, qsizetype i)
 }
 
 // Compares 32 bytes at once when the 32 bytes from `start` stay in its
-// page, which leaves out only the last 31 bytes of each page.
+// page, which leaves out only the last 31 bytes of each page (pages are
+// 4 KiB or a multiple of it, so a 4 KiB boundary is never crossed).
 inline bool equalsPadded(const char *padded, const char *start, qsizetype length)
 {
     const auto at = quintptr(start);
