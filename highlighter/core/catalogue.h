@@ -13,6 +13,8 @@ namespace zarvane {
 // lists at compile time, so adding a word that does not fit stops the build.
 inline constexpr int kCatalogueWordCount = 728;
 inline constexpr int kKeywordHashLimit = 355;
+// Every word is shorter than this; the keyword table pads words to it.
+inline constexpr int kKeywordLengthLimit = 32;
 
 // One kind's words in the GML keyword catalogue.
 struct CatalogueList {

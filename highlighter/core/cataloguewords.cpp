@@ -5,6 +5,7 @@
 #include "highlighter/core/keywordtable.h"
 
 #include <algorithm>
+#include <string>
 
 namespace zarvane {
 
@@ -764,6 +765,18 @@ template <std::size_t N> constexpr qint64 largestHash(const char *const (&words)
     return largest;
 }
 
+template <std::size_t N> constexpr qsizetype longestWord(const char *const (&words)[N])
+{
+    qsizetype longest = 0;
+    for (const char *word : words)
+        longest = std::max(longest, qsizetype(std::char_traits<char>::length(word)));
+    return longest;
+}
+
+static_assert(std::max({ longestWord(reservedWords), longestWord(constants), longestWord(variables),
+                  longestWord(functions) })
+        < kKeywordLengthLimit,
+    "every catalogue word must be shorter than kKeywordLengthLimit");
 static_assert(
     std::size(reservedWords) + std::size(constants) + std::size(variables) + std::size(functions)
     == kCatalogueWordCount);

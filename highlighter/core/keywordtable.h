@@ -2,9 +2,11 @@
 
 #include "highlighter/core/catalogue.h"
 #include "highlighter/core/chartables.h"
+#include "highlighter/core/tokenends.h"
 #include "highlighter/core/tokenkind.h"
 
 #include <array>
+#include <vector>
 
 namespace zarvane {
 
@@ -25,17 +27,23 @@ constexpr qint64 KeywordHash(const char *p, qsizetype &length)
     return sum;
 }
 
-// The catalogue as an open-addressing table with one word per slot, keyed by
-// an identifier's keyword hash and length, so that classifying an identifier
-// usually looks at one slot and compares at most one word. Built once per
-// owner; reading it allocates nothing.
+// The catalogue keyed by an identifier's keyword hash and length: one
+// entry per key gives the run of words with that key (most keys have none,
+// most of the rest one; words that differ only in digits, such as
+// "ev_user0" to "ev_user15", share one), and each word is kept zero-padded to a fixed size so
+// that comparing it takes the same few steps whatever its length. Reading it
+// allocates nothing.
 class KeywordTable {
 public:
     // No catalogue word has a keyword hash above this; a larger sum is a
     // plain identifier without any comparison.
     static constexpr qint64 maxHash = kKeywordHashLimit - 1;
 
-    KeywordTable(); // fills the slots from the catalogue
+    KeywordTable(); // fills the table from the catalogue
+
+    // The one table every scanner shares, built on first use: it never
+    // changes, so there is no need to build one per scanner.
+    static const KeywordTable &shared();
 
     // The kind of the identifier that begins at `start`, and its length.
     TGMLTokenKind ClassifyIdentifier(const char *start, qsizetype &length) const
@@ -48,46 +56,27 @@ public:
     // keyword hash is `hash`: an exact, case-sensitive catalogue lookup.
     TGMLTokenKind classify(const char *start, qsizetype length, qint64 hash) const
     {
-        if (hash > maxHash)
+        if (hash > maxHash || length >= kKeywordLengthLimit)
             return TGMLTokenKind::Identifier;
-        for (quint32 i = slotOf(hash, length);; i = (i + 1) & (kSlotCount - 1)) {
-            const Slot &slot = m_slots[i];
-            if (!slot.word)
-                return TGMLTokenKind::Identifier;
-            if (slot.hash == hash && slot.length == length && sameBytes(slot.word, start, length))
-                return slot.kind;
+        const qsizetype key = qsizetype(hash) * kKeywordLengthLimit + length;
+        for (quint32 w = m_first[key], end = m_first[key + 1]; w < end; ++w) {
+            if (scan::ends::equalsPadded(m_words[w].bytes.data(), start, length))
+                return m_kinds[w];
         }
+        return TGMLTokenKind::Identifier;
     }
 
 private:
-    // About 1,200 words in 2,048 slots: most lookups end at the first slot.
-    static constexpr quint32 kSlotBits = 11;
-    static constexpr quint32 kSlotCount = 1u << kSlotBits;
-
-    struct Slot {
-        const char *word = nullptr;
-        quint16 hash = 0;
-        quint16 length = 0;
-        TGMLTokenKind kind = TGMLTokenKind::Identifier;
+    // A word and the zeros after it, aligned for whole-block loads.
+    struct alignas(kKeywordLengthLimit) PaddedWord {
+        std::array<char, kKeywordLengthLimit> bytes {};
     };
 
-    // Words are short: a plain loop beats a call to memcmp.
-    static bool sameBytes(const char *a, const char *b, qsizetype length)
-    {
-        for (qsizetype i = 0; i < length; ++i) {
-            if (a[i] != b[i])
-                return false;
-        }
-        return true;
-    }
-
-    static quint32 slotOf(qint64 hash, qsizetype length)
-    {
-        const quint32 key = quint32(hash) << 8 ^ quint32(length);
-        return (key * 2654435761u) >> (32 - kSlotBits);
-    }
-
-    std::array<Slot, kSlotCount> m_slots {};
+    // Where the words of each key begin in m_words; the next entry is where
+    // they end.
+    std::array<quint16, (maxHash + 1) * kKeywordLengthLimit + 1> m_first {};
+    std::vector<PaddedWord> m_words; // ordered by key
+    std::vector<TGMLTokenKind> m_kinds; // the kind of each of m_words
 };
 
 } // namespace zarvane

@@ -4,11 +4,9 @@
 // and the whole-line scans. It is inline so that a loop over a line keeps
 // the position and the range in registers.
 
-#include "highlighter/core/chartables.h"
 #include "highlighter/core/keywordtable.h"
+#include "highlighter/core/tokenends.h"
 #include "highlighter/core/tokenkind.h"
-
-#include <array>
 
 namespace zarvane {
 
@@ -21,57 +19,6 @@ enum class TGMLRange : quint8 {
 };
 
 namespace scan {
-
-// What a byte starts when a token begins with it.
-enum Starts : quint8 {
-    LineEnd, // the zero that ends the line
-    Lf,
-    Cr,
-    Blank, // any other byte from 1 to 32
-    Quote,
-    Slash,
-    Word, // a letter or "_"
-    Single, // anything else: digits, operators, bytes 128 to 255
-};
-
-struct Tables {
-    std::array<Starts, 256> starts {};
-    // An identifier character's weight in the keyword hash, -1 for any byte
-    // that ends an identifier.
-    std::array<qint16, 256> weight {};
-    // Bytes that stop a string body or a block comment body: the line's end,
-    // a line break, and the byte that may close the construct.
-    std::array<bool, 256> stringStops {};
-    std::array<bool, 256> commentStops {};
-    std::array<bool, 256> lineCommentStops {};
-    // For a UTF-8 lead byte, how many continuation bytes its character has.
-    std::array<quint8, 256> continuations {};
-};
-
-constexpr Tables buildTables()
-{
-    Tables t;
-    for (int c = 0; c < 256; ++c) {
-        const bool ident = gmlCharTables.IsIdentChar[c];
-        t.weight[c] = ident ? qint16(gmlCharTables.CharHashValue[c]) : qint16(-1);
-        t.starts[c] = c == 0                   ? LineEnd
-            : c == '\n'                        ? Lf
-            : c == '\r'                        ? Cr
-            : c <= 32                          ? Blank
-            : c == '"'                         ? Quote
-            : c == '/'                         ? Slash
-            : ident && !(c >= '0' && c <= '9') ? Word
-                                               : Single;
-        t.stringStops[c] = t.commentStops[c] = t.lineCommentStops[c]
-            = c == 0 || c == '\r' || c == '\n';
-        t.continuations[c] = c < 0xc0 ? 0 : c < 0xe0 ? 1 : c < 0xf0 ? 2 : c < 0xf8 ? 3 : 0;
-    }
-    t.stringStops['"'] = true;
-    t.commentStops['*'] = true;
-    return t;
-}
-
-inline constexpr Tables kTables = buildTables();
 
 // A block comment's body from `i`: up to and including "*/" (the range
 // turns Normal), or up to the line's end or a line break (it stays open). A
@@ -89,8 +36,7 @@ inline TGMLTokenKind commentBody(const uchar *p, qsizetype &i, TGMLRange &range)
         return TGMLTokenKind::Space;
     }
     for (;;) {
-        while (!kTables.commentStops[p[i]])
-            ++i;
+        i = ends::commentBodyEnd(p, i);
         if (p[i] != '*')
             return TGMLTokenKind::Comment; // the line ends inside the comment
         if (p[i + 1] == '/') {
@@ -131,9 +77,7 @@ Q_ALWAYS_INLINE TGMLTokenKind nextToken(
             ++i;
         return TGMLTokenKind::Space;
     case Quote:
-        ++i;
-        while (!kTables.stringStops[p[i]])
-            ++i;
+        i = ends::stringBodyEnd(p, i + 1);
         if (p[i] == '"')
             ++i;
         else
@@ -150,13 +94,14 @@ Q_ALWAYS_INLINE TGMLTokenKind nextToken(
         if (p[i] == '/') {
             // "//" comments out the rest of the line, up to its line break;
             // the range stays Normal, so the next line is code again.
-            while (!kTables.lineCommentStops[p[i]])
-                ++i;
+            i = ends::lineCommentEnd(p, i);
             return TGMLTokenKind::Comment;
         }
         return TGMLTokenKind::Identifier;
     case Word: {
         const qsizetype start = i;
+        // Most identifiers and blank runs are a few bytes long: searching
+        // for their ends 16 bytes at a time cost more than these loops.
         qint64 hash = 0;
         for (int w; (w = kTables.weight[p[i]]) >= 0; ++i)
             hash += w;

@@ -37,7 +37,7 @@ public:
     void NextToken()
     {
         m_tokenStart = m_run;
-        m_kind = scan::nextToken<false>(bytes(), m_run, m_range, m_keywords);
+        m_kind = scan::nextToken<false>(bytes(), m_run, m_range, *m_keywords);
     }
     bool AtLineEnd() const { return m_kind == TGMLTokenKind::LineEnd; }
 
@@ -55,7 +55,7 @@ public:
         qsizetype i = 0;
         for (;;) {
             const qsizetype start = i;
-            const TGMLTokenKind kind = scan::nextToken<mergeSingles>(p, i, range, m_keywords);
+            const TGMLTokenKind kind = scan::nextToken<mergeSingles>(p, i, range, *m_keywords);
             if (kind == TGMLTokenKind::LineEnd)
                 break;
             sink(start, i - start, kind);
@@ -85,7 +85,7 @@ private:
     qsizetype m_run = 0;
     qsizetype m_tokenStart = 0;
     TGMLTokenKind m_kind = TGMLTokenKind::LineEnd;
-    KeywordTable m_keywords;
+    const KeywordTable *m_keywords = &KeywordTable::shared();
 };
 
 } // namespace zarvane
