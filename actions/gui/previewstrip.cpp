@@ -3,9 +3,14 @@
 #include "actions/core/stagingtext.h"
 #include "highlighter/core/scanner.h"
 
+#include <QEvent>
 #include <QFontDatabase>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
 #include <QSettings>
-#include <QTextCursor>
+
+#include <cmath>
 
 namespace zarvane {
 
@@ -15,6 +20,9 @@ namespace {
 
 constexpr auto kPreviewKey = "view/previewInDialogs";
 constexpr int kShownLines = 4; // more scroll
+constexpr int kMargin = 2; // around the text, inside the frame
+constexpr int kScrollStep = 20; // pixels a scroll bar's arrow moves
+constexpr qreal kNoWrapWidth = 1 << 24; // wider than any line
 
 // How the editor draws a token of this kind.
 QTextCharFormat formatOf(TGMLTokenKind kind)
@@ -35,14 +43,68 @@ QTextCharFormat formatOf(TGMLTokenKind kind)
     return format;
 }
 
-// One line, token by token, each in its format. A zero byte ends the scan
-// as it ends a line for the editor; the rest is written plain.
-void appendLine(QTextCursor &cursor, TSynGMLSyn &scanner, const QString &line)
+// One scanner for all strips: making one builds its keyword table, which
+// costs more than scanning a preview. The strips live in the GUI thread.
+TSynGMLSyn &sharedScanner()
+{
+    static TSynGMLSyn scanner;
+    return scanner;
+}
+
+// Collects the strip's lines from tokens. A line break inside a token (a
+// field's text may hold one) starts a new line, as it would in a text
+// document; "\r\n" is one break.
+class LineBuilder {
+public:
+    void add(QStringView piece, const QTextCharFormat &format)
+    {
+        for (qsizetype i = 0; i < piece.size(); ++i) {
+            const QChar c = piece[i];
+            if (c != u'\n' && c != u'\r' && c != QChar::ParagraphSeparator)
+                continue;
+            addToLine(piece.first(i), format);
+            endLine();
+            if (c == u'\r' && i + 1 < piece.size() && piece[i + 1] == u'\n')
+                ++i;
+            piece = piece.sliced(i + 1);
+            i = -1;
+        }
+        addToLine(piece, format);
+    }
+
+    void endLine()
+    {
+        auto layout = std::make_unique<QTextLayout>(m_text);
+        layout->setFormats(m_formats);
+        lines.push_back(std::move(layout));
+        m_text.clear();
+        m_formats.clear();
+    }
+
+    std::vector<std::unique_ptr<QTextLayout>> lines;
+
+private:
+    void addToLine(QStringView piece, const QTextCharFormat &format)
+    {
+        if (piece.isEmpty())
+            return;
+        m_formats.append({ int(m_text.size()), int(piece.size()), format });
+        m_text += piece;
+    }
+
+    QString m_text;
+    QList<QTextLayout::FormatRange> m_formats;
+};
+
+// One line, token by token, each with its format. A zero byte ends the scan
+// as it ends a line for the editor; the rest is plain.
+void scanLine(TSynGMLSyn &scanner, const QString &line, LineBuilder &builder)
 {
     const QByteArray bytes = line.toUtf8();
     for (scanner.StartLine(bytes.constData(), 0); !scanner.AtLineEnd(); scanner.NextToken())
-        cursor.insertText(QString::fromUtf8(scanner.TokenView()), formatOf(scanner.TokenKind()));
-    cursor.insertText(QString::fromUtf8(QByteArrayView(bytes).sliced(scanner.TokenStart())), {});
+        builder.add(QString::fromUtf8(scanner.TokenView()), formatOf(scanner.TokenKind()));
+    builder.add(QString::fromUtf8(QByteArrayView(bytes).sliced(scanner.TokenStart())), {});
+    builder.endLine();
 }
 
 } // namespace
@@ -58,36 +120,123 @@ void setPreviewInDialogs(bool on)
 }
 
 PreviewStrip::PreviewStrip(QWidget *parent)
-    : QTextEdit(parent)
+    : QAbstractScrollArea(parent)
 {
     setObjectName(u"PreviewStrip"_s);
     setAccessibleName(u"Preview"_s);
-    setReadOnly(true);
     setFocusPolicy(Qt::NoFocus);
-    setLineWrapMode(QTextEdit::NoWrap);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    document()->setDocumentMargin(2);
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    horizontalScrollBar()->setSingleStep(kScrollStep);
+    verticalScrollBar()->setSingleStep(kScrollStep);
 }
+
+PreviewStrip::~PreviewStrip() = default;
 
 void PreviewStrip::showText(const std::optional<QString> &text)
 {
-    clear();
     // Scanned as the editor scans it: a block comment goes on over lines.
-    TSynGMLSyn scanner;
-    QTextCursor cursor(document());
-    const QStringList lines = linesOfActionText(text.value_or(QString()));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            cursor.insertBlock();
-        appendLine(cursor, scanner, lines[i]);
+    TSynGMLSyn &scanner = sharedScanner();
+    scanner.ClearRange();
+    LineBuilder builder;
+    for (const QString &line : linesOfActionText(text.value_or(QString())))
+        scanLine(scanner, line, builder);
+    if (builder.lines.empty())
+        builder.endLine();
+    m_lines = std::move(builder.lines);
+    layOutLines();
+    // Screen readers read the text from here, as there is no text interface.
+    setAccessibleDescription(toPlainText());
+}
+
+void PreviewStrip::layOutLines()
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    qreal y = kMargin;
+    qreal width = 0;
+    for (const std::unique_ptr<QTextLayout> &layout : m_lines) {
+        layout->setFont(font());
+        layout->setTextOption(option);
+        layout->beginLayout();
+        // A line separator inside a line breaks it, as in a text document.
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(kNoWrapWidth);
+            line.setPosition(QPointF(0, y - kMargin));
+            y += line.height();
+            width = std::max(width, line.naturalTextWidth());
+        }
+        layout->endLayout();
+        layout->setPosition(QPointF(kMargin, kMargin));
     }
+    m_textSize = QSize(qRound(width) + 2 * kMargin, int(std::ceil(y)) + kMargin);
+    updateScrollBars();
+    viewport()->update();
+}
+
+void PreviewStrip::updateScrollBars()
+{
+    const QSize view = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, m_textSize.width() - view.width()));
+    horizontalScrollBar()->setPageStep(view.width());
+    verticalScrollBar()->setRange(0, std::max(0, m_textSize.height() - view.height()));
+    verticalScrollBar()->setPageStep(view.height());
+}
+
+QString PreviewStrip::toPlainText() const
+{
+    QStringList lines;
+    for (const std::unique_ptr<QTextLayout> &layout : m_lines)
+        lines.append(layout->text());
+    return lines.join(u'\n');
+}
+
+QString PreviewStrip::lineText(int line) const
+{
+    return line >= 0 && line < lineCount() ? m_lines[std::size_t(line)]->text() : QString();
+}
+
+QList<QTextLayout::FormatRange> PreviewStrip::lineFormats(int line) const
+{
+    return line >= 0 && line < lineCount() ? m_lines[std::size_t(line)]->formats()
+                                           : QList<QTextLayout::FormatRange>();
+}
+
+void PreviewStrip::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Text));
+    const QPointF scrolled(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    const QRectF dirty = event->rect();
+    for (const std::unique_ptr<QTextLayout> &layout : m_lines) {
+        if (layout->boundingRect().translated(layout->position() + scrolled).intersects(dirty))
+            layout->draw(&painter, scrolled);
+    }
+}
+
+void PreviewStrip::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+}
+
+void PreviewStrip::changeEvent(QEvent *event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        layOutLines();
+}
+
+void PreviewStrip::scrollContentsBy(int, int)
+{
+    viewport()->update();
 }
 
 QSize PreviewStrip::sizeHint() const
 {
     const int lines = fontMetrics().lineSpacing() * kShownLines;
-    return { 0, lines + 2 * (frameWidth() + int(document()->documentMargin())) + 4 };
+    return { 0, lines + 2 * (frameWidth() + kMargin) + 4 };
 }
 
 QSize PreviewStrip::minimumSizeHint() const
