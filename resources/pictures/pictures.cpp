@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QImage>
 #include <QPixmapCache>
 #include <QPointer>
+#include <QResource>
+
+#include <cstring>
 
 namespace zarvane {
 
@@ -18,14 +22,36 @@ bool doubled()
     return qApp->devicePixelRatio() > 1.0;
 }
 
+// The pixels of a picture file (see the build-time tool): width, height,
+// then the rows. A file of any other length is no picture.
+QImage readPixels(const QString &path)
+{
+    const QResource resource(path);
+    const QByteArray data = resource.uncompressedData();
+    quint32 size[2] = {};
+    if (data.size() < qsizetype(sizeof size))
+        return {};
+    std::memcpy(size, data.constData(), sizeof size);
+    const qint64 bytes = qint64(size[0]) * size[1] * 4;
+    if (size[0] == 0 || size[1] == 0 || bytes != data.size() - qint64(sizeof size))
+        return {};
+    const auto *pixels = reinterpret_cast<const uchar *>(data.constData() + sizeof size);
+    // A copy: the data may be a decompressed buffer that goes with `data`.
+    return QImage(
+        pixels, int(size[0]), int(size[1]), int(size[0]) * 4, QImage::Format_ARGB32_Premultiplied)
+        .copy();
+}
+
 QPixmap load(const QString &name, bool twice)
 {
-    const QString path = u":/pictures/"_s + name + (twice ? u"@2x.png"_s : u".png"_s);
+    const QString path = u":/pictures/"_s + name + (twice ? u"@2x.argb"_s : u".argb"_s);
     QPixmap pixmap;
     if (QPixmapCache::find(path, &pixmap))
         return pixmap;
-    if (!pixmap.load(path))
+    QImage image = readPixels(path);
+    if (image.isNull())
         return pixmap;
+    pixmap = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
     if (twice)
         pixmap.setDevicePixelRatio(2.0);
     QPixmapCache::insert(path, pixmap);
@@ -45,6 +71,11 @@ public:
 QPixmap picture(const QString &name)
 {
     return load(name, doubled());
+}
+
+QPixmap pictureAt(const QString &name, int scale)
+{
+    return load(name, scale == 2);
 }
 
 QIcon pictureIcon(const QString &name)

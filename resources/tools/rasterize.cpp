@@ -1,13 +1,17 @@
-// Build-time tool: renders SVG pictures to PNG files at their own size and
-// at twice that size, so that the program only decodes small PNGs at run
-// time instead of parsing and drawing SVG.
+// Build-time tool: renders SVG pictures at their own size and at twice that
+// size into pixel files the program shows as they are, without parsing SVG
+// or decoding an image format at run time.
 //
 //   rasterize OUTPUT_DIR PICTURE.svg...
 //
-// Each PICTURE.svg becomes OUTPUT_DIR/<folder>/<name>.png and
-// <name>@2x.png, <folder> being the name of the folder the SVG is in.
+// Each PICTURE.svg becomes OUTPUT_DIR/<folder>/<name>.argb and
+// <name>@2x.argb, <folder> being the name of the folder the SVG is in. A
+// pixel file is the width and the height as two 32-bit numbers, then the
+// rows of premultiplied ARGB pixels, 32 bits each, in this machine's byte
+// order (the build runs where the program runs).
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -28,7 +32,13 @@ bool renderAt(QSvgRenderer &renderer, int scale, const QString &path)
         QPainter painter(&image);
         renderer.render(&painter);
     }
-    return image.save(path, "PNG");
+    QFile file(path);
+    const quint32 size[2] = { quint32(image.width()), quint32(image.height()) };
+    return file.open(QIODevice::WriteOnly)
+        && file.write(reinterpret_cast<const char *>(size), sizeof size) == sizeof size
+        && file.write(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes())
+        == image.sizeInBytes()
+        && file.flush();
 }
 
 } // namespace
@@ -55,9 +65,9 @@ int main(int argc, char **argv)
             return 1;
         }
         const QString base = output.filePath(folder + u'/' + info.completeBaseName());
-        if (!renderAt(renderer, 1, base + u".png"_s)
-            || !renderAt(renderer, 2, base + u"@2x.png"_s)) {
-            std::fprintf(stderr, "rasterize: cannot write %s.png\n", qPrintable(base));
+        if (!renderAt(renderer, 1, base + u".argb"_s)
+            || !renderAt(renderer, 2, base + u"@2x.argb"_s)) {
+            std::fprintf(stderr, "rasterize: cannot write %s.argb\n", qPrintable(base));
             return 1;
         }
     }

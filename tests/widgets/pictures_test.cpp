@@ -42,7 +42,7 @@ QImage premultiplied(const QPixmap &pixmap)
 
 } // namespace
 
-// The PNGs shown are the SVGs drawn at build time: at 1x exactly what
+// The pictures shown are the SVGs drawn at build time: at 1x exactly what
 // drawing the SVG at its own size gives (what the program showed when it
 // drew the SVGs itself), at 2x the SVG drawn twice as big, marked as such.
 TEST(Pictures, AreTheSvgsDrawnAtOneAndTwoTimesTheirSize)
@@ -60,7 +60,8 @@ TEST(Pictures, AreTheSvgsDrawnAtOneAndTwoTimesTheirSize)
         EXPECT_EQ(premultiplied(shown),
             premultiplied(QIcon(u":/"_s + name + u".svg"_s).pixmap(one.size())));
 
-        const QPixmap sharp(u":/pictures/"_s + name + u"@2x.png"_s);
+        const QPixmap sharp = pictureAt(name, 2);
+        EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
         EXPECT_EQ(premultiplied(sharp), drawSvg(name, 2));
         const QIcon icon = pictureIcon(name);
         EXPECT_EQ(premultiplied(icon.pixmap(one.size())), one);
