@@ -109,14 +109,31 @@ void scanLine(TSynGMLSyn &scanner, const QString &line, LineBuilder &builder)
 
 } // namespace
 
+namespace {
+
+// The setting as last read or written in this process: every opening of a
+// dialog asks for it, and reading the settings costs more than a dialog's
+// preview.
+std::optional<bool> &knownPreviewSetting()
+{
+    static std::optional<bool> known;
+    return known;
+}
+
+} // namespace
+
 bool previewInDialogs()
 {
-    return QSettings().value(QLatin1StringView(kPreviewKey), true).toBool();
+    std::optional<bool> &known = knownPreviewSetting();
+    if (!known)
+        known = QSettings().value(QLatin1StringView(kPreviewKey), true).toBool();
+    return *known;
 }
 
 void setPreviewInDialogs(bool on)
 {
     QSettings().setValue(QLatin1StringView(kPreviewKey), on);
+    knownPreviewSetting() = on;
 }
 
 PreviewStrip::PreviewStrip(QWidget *parent)
