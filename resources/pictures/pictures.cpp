@@ -32,13 +32,16 @@ QImage readPixels(const QString &path)
     if (data.size() < qsizetype(sizeof size))
         return {};
     std::memcpy(size, data.constData(), sizeof size);
-    const qint64 bytes = qint64(size[0]) * size[1] * 4;
-    if (size[0] == 0 || size[1] == 0 || bytes != data.size() - qint64(sizeof size))
+    constexpr quint32 kLargest = 1 << 14; // pixels a side; far above any picture
+    const auto [width, height] = size;
+    if (width == 0 || height == 0 || width > kLargest || height > kLargest
+        || qint64(width) * height * 4 != data.size() - qint64(sizeof size))
         return {};
     const auto *pixels = reinterpret_cast<const uchar *>(data.constData() + sizeof size);
+    const int bytesPerLine = int(width) * 4;
     // A copy: the data may be a decompressed buffer that goes with `data`.
     return QImage(
-        pixels, int(size[0]), int(size[1]), int(size[0]) * 4, QImage::Format_ARGB32_Premultiplied)
+        pixels, int(width), int(height), bytesPerLine, QImage::Format_ARGB32_Premultiplied)
         .copy();
 }
 
