@@ -3,12 +3,16 @@
 #include "actions/core/stagingtext.h"
 #include "highlighter/core/scanner.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOption>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -137,15 +141,14 @@ void setPreviewInDialogs(bool on)
 }
 
 PreviewStrip::PreviewStrip(QWidget *parent)
-    : QAbstractScrollArea(parent)
+    : QFrame(parent)
 {
     setObjectName(u"PreviewStrip"_s);
     setAccessibleName(u"Preview"_s);
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    horizontalScrollBar()->setSingleStep(kScrollStep);
-    verticalScrollBar()->setSingleStep(kScrollStep);
 }
 
 PreviewStrip::~PreviewStrip() = default;
@@ -188,17 +191,54 @@ void PreviewStrip::layOutLines()
         layout->setPosition(QPointF(kMargin, kMargin));
     }
     m_textSize = QSize(qRound(width) + 2 * kMargin, int(std::ceil(y)) + kMargin);
-    updateScrollBars();
-    viewport()->update();
+    placeScrollBars();
+    update();
 }
 
-void PreviewStrip::updateScrollBars()
+QScrollBar *PreviewStrip::makeBar(Qt::Orientation direction)
 {
-    const QSize view = viewport()->size();
-    horizontalScrollBar()->setRange(0, std::max(0, m_textSize.width() - view.width()));
-    horizontalScrollBar()->setPageStep(view.width());
-    verticalScrollBar()->setRange(0, std::max(0, m_textSize.height() - view.height()));
-    verticalScrollBar()->setPageStep(view.height());
+    QScrollBar *&bar = direction == Qt::Horizontal ? m_hbar : m_vbar;
+    if (!bar) {
+        bar = new QScrollBar(direction, this);
+        bar->setSingleStep(kScrollStep);
+        connect(bar, &QScrollBar::valueChanged, this, [this] { update(m_view); });
+    }
+    return bar;
+}
+
+// As a scroll area does: a bar only where the text does not fit, the
+// horizontal one along the bottom and the vertical one down the right
+// inside the frame, the corner between them left empty.
+void PreviewStrip::placeScrollBars()
+{
+    const QRect area = contentsRect();
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    bool needH = m_textSize.width() > area.width();
+    bool needV = m_textSize.height() > area.height() - (needH ? extent : 0);
+    needH = m_textSize.width() > area.width() - (needV ? extent : 0);
+    const int hHeight = needH ? makeBar(Qt::Horizontal)->sizeHint().height() : 0;
+    const int vWidth = needV ? makeBar(Qt::Vertical)->sizeHint().width() : 0;
+    m_view = area.adjusted(0, 0, -vWidth, -hHeight);
+    m_corner = needH && needV ? QRect(m_view.right() + 1, m_view.bottom() + 1, vWidth, hHeight)
+                              : QRect();
+    auto place = [](QScrollBar *bar, bool shown, const QRect &where, int range, int page) {
+        if (!bar)
+            return;
+        bar->setVisible(shown);
+        bar->setGeometry(where);
+        bar->setRange(0, std::max(0, range));
+        bar->setPageStep(page);
+    };
+    place(m_hbar, needH, QRect(area.left(), m_view.bottom() + 1, m_view.width(), hHeight),
+        m_textSize.width() - m_view.width(), m_view.width());
+    place(m_vbar, needV, QRect(m_view.right() + 1, area.top(), vWidth, m_view.height()),
+        m_textSize.height() - m_view.height(), m_view.height());
+}
+
+QScrollBar *PreviewStrip::scrollBar(Qt::Orientation direction) const
+{
+    QScrollBar *bar = direction == Qt::Horizontal ? m_hbar : m_vbar;
+    return bar && !bar->isHidden() ? bar : nullptr;
 }
 
 QString PreviewStrip::toPlainText() const
@@ -222,10 +262,20 @@ QList<QTextLayout::FormatRange> PreviewStrip::lineFormats(int line) const
 
 void PreviewStrip::paintEvent(QPaintEvent *event)
 {
-    QPainter painter(viewport());
+    QPainter painter(this);
+    if (m_corner.isValid()) {
+        QStyleOption corner;
+        corner.initFrom(this);
+        corner.rect = m_corner;
+        style()->drawPrimitive(QStyle::PE_PanelScrollAreaCorner, &corner, &painter, this);
+    }
+    drawFrame(&painter);
+    painter.fillRect(m_view, palette().brush(QPalette::Base));
+    painter.setClipRect(m_view);
     painter.setPen(palette().color(QPalette::Text));
-    const QPointF scrolled(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
-    const QRectF dirty = event->rect();
+    const QPoint scrolled(m_view.left() - (m_hbar ? m_hbar->value() : 0),
+        m_view.top() - (m_vbar ? m_vbar->value() : 0));
+    const QRectF dirty = event->rect().intersected(m_view);
     for (const std::unique_ptr<QTextLayout> &layout : m_lines) {
         if (layout->boundingRect().translated(layout->position() + scrolled).intersects(dirty))
             layout->draw(&painter, scrolled);
@@ -234,20 +284,29 @@ void PreviewStrip::paintEvent(QPaintEvent *event)
 
 void PreviewStrip::resizeEvent(QResizeEvent *event)
 {
-    QAbstractScrollArea::resizeEvent(event);
-    updateScrollBars();
+    QFrame::resizeEvent(event);
+    placeScrollBars();
 }
 
 void PreviewStrip::changeEvent(QEvent *event)
 {
-    QAbstractScrollArea::changeEvent(event);
+    QFrame::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         layOutLines();
+    else if (event->type() == QEvent::StyleChange)
+        placeScrollBars();
 }
 
-void PreviewStrip::scrollContentsBy(int, int)
+void PreviewStrip::wheelEvent(QWheelEvent *event)
 {
-    viewport()->update();
+    // The wheel scrolls down the lines, or along them where they all show.
+    QScrollBar *bar = scrollBar(Qt::Vertical);
+    if (!bar || event->angleDelta().x() != 0)
+        bar = scrollBar(Qt::Horizontal) ? scrollBar(Qt::Horizontal) : bar;
+    if (bar)
+        QCoreApplication::sendEvent(bar, event);
+    else
+        event->ignore();
 }
 
 QSize PreviewStrip::sizeHint() const

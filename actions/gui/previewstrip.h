@@ -1,11 +1,13 @@
 #pragma once
 
-#include <QAbstractScrollArea>
+#include <QFrame>
 #include <QTextLayout>
 
 #include <memory>
 #include <optional>
 #include <vector>
+
+class QScrollBar;
 
 namespace zarvane {
 
@@ -22,8 +24,9 @@ void setPreviewInDialogs(bool on);
 // but without a document, a text control or an editing cursor: every dialog
 // has one, and a text editor widget made each dialog's first opening much
 // slower for text that is only ever looked at. Lines longer or more than the
-// strip shows scroll.
-class PreviewStrip : public QAbstractScrollArea {
+// strip shows scroll; the scroll bars are made when first needed, and sit
+// where a scroll area puts them.
+class PreviewStrip : public QFrame {
     Q_OBJECT
 public:
     explicit PreviewStrip(QWidget *parent = nullptr);
@@ -40,6 +43,9 @@ public:
     // (an empty format where the editor draws the token plain).
     QList<QTextLayout::FormatRange> lineFormats(int line) const;
 
+    // The scroll bar of that direction, while it is shown; nullptr else.
+    QScrollBar *scrollBar(Qt::Orientation direction) const;
+
     // Its width follows the dialog's; only its height is its own.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -48,11 +54,17 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void scrollContentsBy(int dx, int dy) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void layOutLines();
-    void updateScrollBars();
+    void placeScrollBars();
+    QScrollBar *makeBar(Qt::Orientation direction);
+
+    QScrollBar *m_hbar = nullptr;
+    QScrollBar *m_vbar = nullptr;
+    QRect m_view; // where the text shows: inside the frame, beside the bars
+    QRect m_corner; // between the two bars when both show
 
     std::vector<std::unique_ptr<QTextLayout>> m_lines;
     QSize m_textSize; // of all lines with the margins around them

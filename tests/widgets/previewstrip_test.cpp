@@ -4,10 +4,12 @@
 #include "app/gui/mainwindow.h"
 #include "support/children.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -185,15 +187,36 @@ TEST(PreviewStrip, ScrollsWhatDoesNotFit)
     PreviewStrip strip;
     strip.resize(280, strip.sizeHint().height());
     strip.show();
+    auto range = [&](Qt::Orientation direction) {
+        QScrollBar *bar = strip.scrollBar(direction);
+        return bar ? bar->maximum() : 0;
+    };
     strip.showText(u"x = 1;"_s);
-    EXPECT_EQ(strip.horizontalScrollBar()->maximum(), 0);
-    EXPECT_EQ(strip.verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(strip.scrollBar(Qt::Horizontal), nullptr);
+    EXPECT_EQ(strip.scrollBar(Qt::Vertical), nullptr);
 
     strip.showText(u"x = 1;"_s + QString(200, u'y'));
-    EXPECT_GT(strip.horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(range(Qt::Horizontal), 0);
+    EXPECT_EQ(strip.scrollBar(Qt::Vertical), nullptr);
 
     strip.showText(u"a;\r\nb;\r\nc;\r\nd;\r\ne;\r\nf;"_s);
-    EXPECT_GT(strip.verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(strip.scrollBar(Qt::Horizontal), nullptr);
+    EXPECT_GT(range(Qt::Vertical), 0);
+    // The wheel scrolls the lines.
+    QWheelEvent wheel(QPointF(10, 10), strip.mapToGlobal(QPointF(10, 10)), {}, { 0, -120 },
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&strip, &wheel);
+    EXPECT_GT(strip.scrollBar(Qt::Vertical)->value(), 0);
+
+    // Both: each bar leaves room for the other.
+    strip.showText(QString(200, u'y') + u"\r\nb;\r\nc;\r\nd;\r\ne;\r\nf;"_s);
+    ASSERT_TRUE(strip.scrollBar(Qt::Horizontal) && strip.scrollBar(Qt::Vertical));
+    EXPECT_LE(strip.scrollBar(Qt::Horizontal)->geometry().right(),
+        strip.scrollBar(Qt::Vertical)->geometry().left());
+
+    strip.showText(u"x"_s);
+    EXPECT_EQ(strip.scrollBar(Qt::Horizontal), nullptr);
+    EXPECT_EQ(strip.scrollBar(Qt::Vertical), nullptr);
 }
 
 // What the strip draws is the text in its colours: the function name's
