@@ -30,8 +30,8 @@ QPixmap load(const QString &name, bool twice)
     QPixmap pixmap;
     if (QPixmapCache::find(path, &pixmap))
         return pixmap;
-    // The pictures are stored uncompressed, so this is a view of the
-    // program's own bytes.
+    // The pictures at their own size are stored uncompressed, so this is a
+    // view of the program's own bytes; the doubled ones are unpacked.
     const QResource resource(path);
     if (!resource.isValid())
         return pixmap;

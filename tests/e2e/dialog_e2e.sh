@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts Zarvane under Xvfb, opens "Set the horizontal speed" from its palette
-# icon, types a speed into the field that has the focus, checks "Relative"
-# from the keyboard, confirms with Enter and reads the editor's text back.
+# icon, types a speed into the field that has the focus, clicks the preview
+# under the buttons (which must leave the focus in the field), types on,
+# checks "Relative" from the keyboard, confirms with Enter and reads the
+# editor's text back.
 here=$(dirname "$0")
 source "$here/lib.sh"
 trap e2e_cleanup EXIT
@@ -30,13 +32,20 @@ for offset in $(seq 0 5 45); do
 done
 [ -n "$dialog" ] || { echo "the icon's dialog did not open" >&2; exit 1; }
 
-# The speed field has the focus with its "0" selected; Tab leads to Relative.
+# The speed field has the focus with its "0" selected. The preview is the
+# bottom strip of the dialog; clicking it leaves the focus where it was.
 sleep 0.3
 xdotool type --delay 30 '3'
+eval "$(xdotool getwindowgeometry --shell "$dialog")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 20)) click 1
+sleep 0.2
+[ -z "${E2E_SHOT:-}" ] || import -window root "$E2E_SHOT"
+xdotool type --delay 30 '7'
+# Tab leads to Relative.
 xdotool key --clearmodifiers Tab space Return
 e2e_wait_closed "$title"
 
 # The editor has the focus again: typing goes on there.
 xdotool type --delay 20 ';'
-e2e_expect_editor 'hspeed=3+hspeed;'
+e2e_expect_editor 'hspeed=37+hspeed;'
 echo "dialog e2e: ok"
