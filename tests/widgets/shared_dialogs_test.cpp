@@ -77,6 +77,10 @@ void answerFontDialog(std::optional<FontChoice> choice, std::optional<FontSpec> 
     whenModalOpens([choice, offered](QWidget *modal) {
         auto *dialog = qobject_cast<FontDialog *>(modal);
         ASSERT_NE(dialog, nullptr);
+        // Typed only once the dialog has the focus: on a busy machine the
+        // activation can come late, and the face list, taking the focus with
+        // nothing chosen, would then pick its first face over the typed one.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
         *offered = dialog->shownFont();
         if (!choice) {
             dialog->reject();
