@@ -28,14 +28,13 @@ constexpr int kMargin = 2; // around the text, inside the frame
 constexpr int kScrollStep = 20; // pixels a scroll bar's arrow moves
 constexpr qreal kNoWrapWidth = 1 << 24; // wider than any line
 
-// How the editor draws a token of this kind.
-QTextCharFormat formatOf(TGMLTokenKind kind)
+// How the editor draws a token with this attribute.
+QTextCharFormat formatOf(const GmlAttribute *attribute)
 {
     QTextCharFormat format;
-    const std::optional<GmlAttributeId> id = attributeIdOf(kind);
-    if (!id)
+    if (!attribute)
         return format;
-    const GmlAttribute &a = gmlAttributes()[std::size_t(*id)];
+    const GmlAttribute &a = *attribute;
     if (a.foreground)
         format.setForeground(QColor::fromRgb(*a.foreground));
     if (a.background)
@@ -45,14 +44,6 @@ QTextCharFormat formatOf(TGMLTokenKind kind)
     if (a.italic)
         format.setFontItalic(true);
     return format;
-}
-
-// One scanner for all strips: making one builds its keyword table, which
-// costs more than scanning a preview. The strips live in the GUI thread.
-TSynGMLSyn &sharedScanner()
-{
-    static TSynGMLSyn scanner;
-    return scanner;
 }
 
 // Collects the strip's lines from tokens. A line break inside a token (a
@@ -106,14 +97,10 @@ void scanLine(TSynGMLSyn &scanner, const QString &line, LineBuilder &builder)
 {
     const QByteArray bytes = line.toUtf8();
     for (scanner.StartLine(bytes.constData(), 0); !scanner.AtLineEnd(); scanner.NextToken())
-        builder.add(QString::fromUtf8(scanner.TokenView()), formatOf(scanner.TokenKind()));
+        builder.add(QString::fromUtf8(scanner.TokenView()), formatOf(scanner.TokenAttribute()));
     builder.add(QString::fromUtf8(QByteArrayView(bytes).sliced(scanner.TokenStart())), {});
     builder.endLine();
 }
-
-} // namespace
-
-namespace {
 
 // The setting as last read or written in this process: every opening of a
 // dialog asks for it, and reading the settings costs more than a dialog's
@@ -156,8 +143,8 @@ PreviewStrip::~PreviewStrip() = default;
 void PreviewStrip::showText(const std::optional<QString> &text)
 {
     // Scanned as the editor scans it: a block comment goes on over lines.
-    TSynGMLSyn &scanner = sharedScanner();
-    scanner.ClearRange();
+    // A scanner costs nothing to make (the keyword table is shared).
+    TSynGMLSyn scanner;
     LineBuilder builder;
     for (const QString &line : linesOfActionText(text.value_or(QString())))
         scanLine(scanner, line, builder);
