@@ -96,9 +96,10 @@ FindBar::FindBar(QsciScintilla &script, QWidget *parent)
     m_message->setObjectName(u"findMessage"_s);
     m_message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
-    // Their arrows are set when the bar is first shown (showEvent).
     auto *previous = toolButton(this, u"findPrevious"_s, {}, u"Find Previous (Shift+F3)"_s);
+    previous->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
     auto *next = toolButton(this, u"findNext"_s, {}, u"Find Next (F3)"_s);
+    next->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     auto *close = toolButton(this, u"closeFind"_s, u"\u00d7"_s, u"Close (Esc)"_s);
 
     auto *findRow = new QHBoxLayout;
@@ -320,19 +321,6 @@ void FindBar::saveOptions()
     settings.setValue(kMatchCaseKey, m_matchCase->isChecked());
     settings.setValue(kWholeWordKey, m_wholeWord->isChecked());
     settings.setValue(kRegexKey, m_regex->isChecked());
-}
-
-void FindBar::showEvent(QShowEvent *event)
-{
-    // The arrows are read from the style's icon files, a good part of
-    // building the main window; most sessions never show the bar.
-    auto *previous = findChild<QToolButton *>(u"findPrevious"_s);
-    auto *next = findChild<QToolButton *>(u"findNext"_s);
-    if (previous && next && previous->icon().isNull()) {
-        previous->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
-        next->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-    }
-    QWidget::showEvent(event);
 }
 
 bool FindBar::eventFilter(QObject *watched, QEvent *event)

@@ -36,7 +36,7 @@ TEST_F(FindInWindow, CtrlFEnterSelectsTheNextMatchCountsAndWraps)
     press(Qt::Key_F, Qt::ControlModifier);
     ASSERT_TRUE(bar()->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), findField());
-    // The arrows, set when the bar is first shown.
+    // The arrows.
     EXPECT_FALSE(child<QToolButton>(*bar(), u"findPrevious"_s)->icon().isNull());
     EXPECT_FALSE(child<QToolButton>(*bar(), u"findNext"_s)->icon().isNull());
     type(u"draw"_s);
