@@ -55,6 +55,12 @@ bool failWithErrno(QString *reason, int error)
     return fail(reason, QString::fromLocal8Bit(std::strerror(error)) + u'.');
 }
 
+// Why a file over kMaxReadSize is not read, as a sentence.
+QString tooLargeReason()
+{
+    return u"It is larger than %1 MB."_s.arg(kMaxReadSizeMB);
+}
+
 // Why a file of this kind and size is not read, or an empty text.
 QString refusalOf(const struct stat &info)
 {
@@ -219,11 +225,6 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
         return failWithErrno(reason, error);
     }
     return true;
-}
-
-QString tooLargeReason()
-{
-    return u"It is larger than %1 MB."_s.arg(kMaxReadSizeMB);
 }
 
 } // namespace zarvane

@@ -12,9 +12,6 @@ namespace zarvane {
 constexpr qint64 kMaxReadSizeMB = 256;
 constexpr qint64 kMaxReadSize = kMaxReadSizeMB * 1024 * 1024;
 
-// Why a file over kMaxReadSize is not read, as a sentence.
-QString tooLargeReason();
-
 // The whole content of the file, or nothing when it cannot be read: missing,
 // no access, a read error, not a regular file (a folder, a FIFO that would
 // block for ever, a device such as /dev/zero that never ends), or larger

@@ -32,9 +32,9 @@ bool renderAt(QSvgRenderer &renderer, int scale, const QString &path)
         QPainter painter(&image);
         renderer.render(&painter);
     }
+    const QByteArray pixels = zarvane::encodeRawPixels(image);
     QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(zarvane::encodeRawPixels(image)) >= 0
-        && file.flush();
+    return file.open(QIODevice::WriteOnly) && file.write(pixels) == pixels.size() && file.flush();
 }
 
 } // namespace
