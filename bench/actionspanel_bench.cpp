@@ -8,6 +8,7 @@
 #include "app/gui/actionlistmodel.h"
 #include "app/gui/actionspanel.h"
 #include "app/gui/mainwindow.h"
+#include "bench/gmlbench.h"
 #include "bench/gmlcorpus.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -16,21 +17,13 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <cstdio>
 
 namespace {
 
 using namespace zarvane;
 using Sci = QsciScintillaBase;
-using Clock = std::chrono::steady_clock;
-
-double secondsOf(const std::function<void()> &work)
-{
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using bench::secondsOf;
 
 struct Window {
     MainWindow window;
@@ -56,8 +49,7 @@ struct Window {
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::preferOffscreen();
     QApplication app(argc, argv);
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());

@@ -178,8 +178,7 @@ int peakChild(int argc, char **argv)
 int main(int argc, char **argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--peak-child") == 0) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        preferOffscreen();
         quietPlatformWarnings();
         return peakChild(argc, argv);
     }

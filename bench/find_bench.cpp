@@ -17,7 +17,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -32,12 +31,6 @@ constexpr int kRounds = 5;
 double secondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 QByteArray twentyMegabytes()
@@ -56,8 +49,7 @@ QByteArray twentyMegabytes()
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::preferOffscreen();
     QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("big.gml"));
@@ -91,7 +83,7 @@ int main(int argc, char **argv)
         replaced = search.replaceAll(QStringLiteral("points"));
         replace.push_back(secondsSince(start));
     }
-    const double l = median(load), c = median(count), r = median(replace);
+    const double l = bench::median(load), c = bench::median(count), r = bench::median(replace);
     std::printf("load the script:                    %8.1f ms\n", l * 1e3);
     std::printf("count /draw_\\w+\\(/ (%lld matches): %8.1f ms  %.2fx load\n",
         static_cast<long long>(counted), c * 1e3, c / l);

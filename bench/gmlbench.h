@@ -98,6 +98,14 @@ inline double now(Clock clock)
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
+// The wall time `work` takes, in seconds.
+inline double secondsOf(const std::function<void()> &work)
+{
+    const double start = now(Clock::Wall);
+    work();
+    return now(Clock::Wall) - start;
+}
+
 // One task of ours against its anchor, timed alternately. Use with
 // UseManualTime(): the benchmark's own time is that of both sides together,
 // so that --benchmark_min_time bounds the whole run; the counters hold the
@@ -213,10 +221,16 @@ inline void press(
     settle();
 }
 
-inline int runBenchmarks(int argc, char **argv)
+// Windows are drawn off screen unless QT_QPA_PLATFORM names a platform.
+inline void preferOffscreen()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+inline int runBenchmarks(int argc, char **argv)
+{
+    preferOffscreen();
     quietPlatformWarnings();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
