@@ -3,6 +3,7 @@
 #include "app/gui/filecommands.h"
 #include "app/gui/guiapplication.h"
 #include "app/gui/mainwindow.h"
+#include "app/gui/programstyle.h"
 #include "app/gui/windowmemory.h"
 #include "cli/commandline.h"
 #include "cli/errorline.h"
@@ -50,6 +51,7 @@ void checkSettings()
 int runWindow(const zarvane::StartOptions &options, const char *program)
 {
     zarvane::GuiApplication gui(options, program);
+    zarvane::installProgramStyle();
     QApplication::setApplicationName(QStringLiteral("Zarvane"));
     QApplication::setDesktopFileName(QStringLiteral("org.zarvane.zarvane"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/zarvane.svg")));

@@ -228,11 +228,15 @@ inline void preferOffscreen()
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-inline int runBenchmarks(int argc, char **argv)
+// Runs the benchmarks named on the command line in an application made
+// here; `setUp`, when given, runs first, as the program's start-up would.
+inline int runBenchmarks(int argc, char **argv, void (*setUp)() = nullptr)
 {
     preferOffscreen();
     quietPlatformWarnings();
     QApplication app(argc, argv);
+    if (setUp)
+        setUp();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -15,6 +15,7 @@
 #include "actions/dialogs/registry.h"
 #include "actions/gui/actiondialog.h"
 #include "app/gui/mainwindow.h"
+#include "app/gui/programstyle.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -118,5 +119,7 @@ BENCHMARK(BM_ActionDialogFirstOpening)->Unit(benchmark::kMillisecond)->UseManual
 
 int main(int argc, char **argv)
 {
-    return zarvane::bench::runBenchmarks(argc, argv);
+    // Both sides run under the program's style, as Zarvane does; it changes
+    // nothing the bare window draws.
+    return zarvane::bench::runBenchmarks(argc, argv, zarvane::installProgramStyle);
 }

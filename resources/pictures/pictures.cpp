@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QResource>
 
+#include <functional>
 #include <optional>
 
 namespace zarvane {
@@ -44,12 +45,12 @@ QPixmap load(const QString &name, bool twice)
     return pixmap;
 }
 
-// Holds the path until the icon is first asked for a drawing, then stands
-// for the icon read from it.
+// Holds the way to make an icon until the icon is first asked for a
+// drawing, a size or whether it is null, then stands for the icon made.
 class DeferredIconEngine : public QIconEngine {
 public:
-    explicit DeferredIconEngine(QString path)
-        : m_path(std::move(path))
+    explicit DeferredIconEngine(std::function<QIcon()> make)
+        : m_make(std::move(make))
     {
     }
 
@@ -82,11 +83,11 @@ private:
     const QIcon &icon()
     {
         if (!m_icon)
-            m_icon = QIcon(m_path);
+            m_icon = m_make();
         return *m_icon;
     }
 
-    QString m_path;
+    std::function<QIcon()> m_make;
     std::optional<QIcon> m_icon;
 };
 
@@ -119,9 +120,14 @@ QIcon pictureIcon(const QString &name)
     return icon;
 }
 
+QIcon iconMadeWhenShown(std::function<QIcon()> make)
+{
+    return QIcon(new DeferredIconEngine(std::move(make)));
+}
+
 QIcon iconReadWhenShown(const QString &path)
 {
-    return QIcon(new DeferredIconEngine(path));
+    return iconMadeWhenShown([path] { return QIcon(path); });
 }
 
 QIcon sharedStandardIcon(QStyle::StandardPixmap which)

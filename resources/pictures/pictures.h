@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStyle>
 
+#include <functional>
+
 namespace zarvane {
 
 // The program's pictures, drawn at build time from the SVGs in resources/
@@ -27,6 +29,9 @@ QIcon pictureIcon(const QString &name);
 // is not needed until its menu opens, and reading an SVG at start-up costs
 // more than the rest of building the menu.
 QIcon iconReadWhenShown(const QString &path);
+// The icon that `make` gives, made only when the icon is first drawn,
+// measured or asked whether it is null.
+QIcon iconMadeWhenShown(std::function<QIcon()> make);
 
 // The application style's standard icon `which` (the dialogs' OK and
 // Cancel), looked up once and then shared: the look-up reads the icon theme

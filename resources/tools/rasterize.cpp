@@ -5,13 +5,15 @@
 //   rasterize OUTPUT_DIR PICTURE.svg...
 //
 // Each PICTURE.svg becomes OUTPUT_DIR/<folder>/<name>.argb and
-// <name>@2x.argb, <folder> being the name of the folder the SVG is in. The
+// <name>@2x.argb, <folder> being the name of the folder the SVG is in. A
+// PICTURE that is one of Qt's own images (a path starting with ":/qt-project.org/")
+// becomes OUTPUT_DIR/style/<name>.argb, as it is, at its own size only. The
 // layout of those files is in resources/pictures/rawpixels.h.
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -24,6 +26,13 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+bool writePixels(const QImage &image, const QString &path)
+{
+    const QByteArray pixels = zarvane::encodeRawPixels(image);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(pixels) == pixels.size() && file.flush();
+}
+
 bool renderAt(QSvgRenderer &renderer, int scale, const QString &path)
 {
     QImage image(renderer.defaultSize() * scale, QImage::Format_ARGB32_Premultiplied);
@@ -32,9 +41,17 @@ bool renderAt(QSvgRenderer &renderer, int scale, const QString &path)
         QPainter painter(&image);
         renderer.render(&painter);
     }
-    const QByteArray pixels = zarvane::encodeRawPixels(image);
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(pixels) == pixels.size() && file.flush();
+    return writePixels(image, path);
+}
+
+// One of the style's own images, which the program draws in the style's
+// place without decoding it at run time.
+bool copyStyleImage(const QString &source, const QDir &output)
+{
+    const QImage image(source);
+    return !image.isNull() && output.mkpath(u"style"_s)
+        && writePixels(image,
+            output.filePath(u"style/"_s + QFileInfo(source).completeBaseName() + u".argb"_s));
 }
 
 } // namespace
@@ -42,17 +59,24 @@ bool renderAt(QSvgRenderer &renderer, int scale, const QString &path)
 int main(int argc, char **argv)
 {
     // Text in the pictures needs fonts, which need a GUI application, but no
-    // display.
+    // display; the style's images come with the widgets library.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const QStringList args = QGuiApplication::arguments();
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
     if (args.size() < 3) {
         std::fprintf(stderr, "usage: rasterize OUTPUT_DIR PICTURE.svg...\n");
         return 2;
     }
     const QDir output(args.at(1));
     for (const QString &svg : args.mid(2)) {
+        if (svg.startsWith(u":/qt-project.org/"_s)) {
+            if (!copyStyleImage(svg, output)) {
+                std::fprintf(stderr, "rasterize: cannot copy %s\n", qPrintable(svg));
+                return 1;
+            }
+            continue;
+        }
         const QFileInfo info(svg);
         const QString folder = info.dir().dirName();
         QSvgRenderer renderer(svg);
