@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QGroupBox>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTabBar>
@@ -42,6 +43,35 @@ QAccessibleInterface *paletteIconAccessible(const QString &className, QObject *o
         return new PaletteIconAccessible(static_cast<PaletteIconLabel *>(object));
     return nullptr;
 }
+
+// The page tabs. Adding a tab lays out all the tabs again, measuring each
+// caption; with seven pages that is 28 measurements at start-up. The tabs
+// never change captions, so each caption's size is measured once, until the
+// font or the style changes.
+class PaletteTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        const QString caption = tabText(index);
+        auto found = m_sizes.constFind(caption);
+        if (found == m_sizes.cend())
+            found = m_sizes.insert(caption, QTabBar::tabSizeHint(index));
+        return *found;
+    }
+
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            m_sizes.clear();
+        QTabBar::changeEvent(event);
+    }
+
+private:
+    mutable QHash<QString, QSize> m_sizes;
+};
 
 } // namespace
 
@@ -86,6 +116,7 @@ PaletteWidget::PaletteWidget(QWidget *parent)
     : QTabWidget(parent)
 {
     setObjectName(u"PageControl1"_s);
+    setTabBar(new PaletteTabBar(this));
     setTabPosition(QTabWidget::East);
     setFocusPolicy(Qt::NoFocus);
     setFixedWidth(102);

@@ -16,9 +16,12 @@ template <typename T> struct Setting {
     const char *key;
     T fallback {};
 
-    T read() const
+    T read() const { return read(QSettings()); }
+    // Read from `settings`, which a caller reading several settings at once
+    // makes once: making one looks for the settings files on disk.
+    T read(const QSettings &settings) const
     {
-        QVariant value = QSettings().value(QLatin1StringView(key));
+        QVariant value = settings.value(QLatin1StringView(key));
         if (!value.isValid() || !value.convert(QMetaType::fromType<T>()))
             return fallback;
         return value.value<T>();

@@ -34,7 +34,7 @@ int margin()
 
 } // namespace
 
-ActionsPanel::ActionsPanel(QsciScintilla &script, QWidget *parent)
+ActionsPanel::ActionsPanel(QsciScintilla &script, const QSettings &settings, QWidget *parent)
     : QDockWidget(u"Actions"_s, parent)
     , m_script(script)
     , m_model(new ActionListModel(
@@ -56,7 +56,7 @@ ActionsPanel::ActionsPanel(QsciScintilla &script, QWidget *parent)
     connect(this, &QDockWidget::visibilityChanged, this, &ActionsPanel::shown);
 
     // Off at first start; shown or not as the user left it.
-    setVisible(QSettings().value(QLatin1StringView(kPanelKey), false).toBool());
+    setVisible(settings.value(QLatin1StringView(kPanelKey), false).toBool());
     connect(toggleViewAction(), &QAction::triggered, this, [](bool on) { remember(on); });
 }
 

@@ -3,6 +3,8 @@
 #include <QDockWidget>
 #include <QTimer>
 
+class QSettings;
+
 class QModelIndex;
 class QTreeView;
 class QsciScintilla;
@@ -22,7 +24,8 @@ class ActionsPanel : public QDockWidget {
 public:
     static constexpr int kPauseMs = 300;
 
-    explicit ActionsPanel(QsciScintilla &script, QWidget *parent = nullptr);
+    // Whether the panel is shown is read from `settings`.
+    ActionsPanel(QsciScintilla &script, const QSettings &settings, QWidget *parent = nullptr);
 
     // The list is made when the panel is first shown: it is off by default.
     QTreeView *view();

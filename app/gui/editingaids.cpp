@@ -50,13 +50,13 @@ QIcon searchIcon(const QColor &colour)
 
 } // namespace
 
-EditingAids::EditingAids(MainWindow &window, QBoxLayout &barColumn)
+EditingAids::EditingAids(MainWindow &window, QBoxLayout &barColumn, const QSettings &settings)
     : QObject(&window)
     , m_window(window)
     , m_script(*window.editor())
     , m_barColumn(barColumn)
     , m_status(new StatusPosition(m_script, *window.statusBar()))
-    , m_view(new ViewSettings(m_script))
+    , m_view(new ViewSettings(m_script, settings))
     , m_finder(new ActionFinder(&window))
     , m_findActionButton(new QToolButton(&window))
 {

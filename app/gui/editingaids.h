@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+class QSettings;
+
 class QBoxLayout;
 class QMenu;
 class QToolButton;
@@ -26,7 +28,8 @@ public:
     // The find and go-to bars go into `barColumn`, under the editor, when
     // they are first needed: most sessions never open them, so start-up
     // does not build them.
-    EditingAids(MainWindow &window, QBoxLayout &barColumn);
+    // The view settings are read from `settings`.
+    EditingAids(MainWindow &window, QBoxLayout &barColumn, const QSettings &settings);
 
     FindBar *findBar();
     GoToLineBar *goToLineBar();

@@ -23,11 +23,11 @@ namespace zarvane {
 
 using namespace Qt::StringLiterals;
 
-FileCommands::FileCommands(MainWindow &window)
+FileCommands::FileCommands(MainWindow &window, const QSettings &settings)
     : QObject(&window)
     , m_window(window)
     , m_questions(dialogQuestions(window))
-    , m_recent(new RecentFiles(*this, window))
+    , m_recent(new RecentFiles(*this, window, settings))
 {
     // Loading a file is what brings long lines in, so the editor's long-line
     // care starts with the file commands.

@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+class QSettings;
+
 class QLabel;
 class QMenu;
 
@@ -43,7 +45,8 @@ struct FileQuestions {
 class FileCommands : public QObject {
     Q_OBJECT
 public:
-    explicit FileCommands(MainWindow &window);
+    // The recent files are read from `settings`.
+    FileCommands(MainWindow &window, const QSettings &settings);
 
     // Opens a script named other than by the Open dialog (a recent file, a
     // drop), as Open does: unsaved work is asked about first.

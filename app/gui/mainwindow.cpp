@@ -28,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -79,19 +80,22 @@ MainWindow::MainWindow(QWidget *parent)
     editorColumn->setSpacing(0);
     editorColumn->addWidget(m_script, 1);
     layout->addLayout(editorColumn, 1);
-    m_aids = new EditingAids(*this, *editorColumn);
+    // The settings the parts start from, read through one QSettings: each
+    // one made looks for the settings files on disk.
+    const QSettings settings;
+    m_aids = new EditingAids(*this, *editorColumn, settings);
     layout->addWidget(m_palette);
     setCentralWidget(central);
 
     // The script read back as actions: Edit Action, and the panel beside
     // the editor.
     m_actionEditing = new ActionEditing(*this);
-    m_actionsPanel = new ActionsPanel(*m_script, this);
+    m_actionsPanel = new ActionsPanel(*m_script, settings, this);
     addDockWidget(Qt::LeftDockWidgetArea, m_actionsPanel);
     connect(
         m_actionsPanel, &ActionsPanel::editRequested, m_actionEditing, &ActionEditing::editAtCaret);
 
-    m_files = new FileCommands(*this);
+    m_files = new FileCommands(*this, settings);
 
     applyOuterSize();
 }

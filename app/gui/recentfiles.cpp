@@ -12,7 +12,7 @@ namespace zarvane {
 
 using namespace Qt::StringLiterals;
 
-RecentFiles::RecentFiles(FileCommands &files, QWidget &parent)
+RecentFiles::RecentFiles(FileCommands &files, QWidget &parent, const QSettings &settings)
     : QObject(&files)
     , m_files(files)
     , m_menu(new QMenu(u"&Recent Files"_s, &parent))
@@ -23,7 +23,7 @@ RecentFiles::RecentFiles(FileCommands &files, QWidget &parent)
     // Read again each time the menu opens: another Zarvane may have added
     // to the list meanwhile.
     connect(m_menu, &QMenu::aboutToShow, this, &RecentFiles::rebuild);
-    rebuild();
+    fill(tidyRecentFiles(kRecentFiles.read(settings)));
 }
 
 QStringList RecentFiles::files() const
@@ -66,7 +66,11 @@ void RecentFiles::rebuild()
         m_menu->removeAction(action);
         action->deleteLater();
     }
-    const QStringList list = files();
+    fill(files());
+}
+
+void RecentFiles::fill(const QStringList &list)
+{
     for (int i = 0; i < list.size(); ++i) {
         const QString &path = list.at(i);
         QAction *action = m_menu->addAction(recentFileCaption(i, path));

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QStringList>
 
+class QSettings;
+
 class QMenu;
 class QWidget;
 
@@ -17,7 +19,8 @@ class FileCommands;
 class RecentFiles : public QObject {
     Q_OBJECT
 public:
-    RecentFiles(FileCommands &files, QWidget &parent);
+    // The list is first read from `settings`.
+    RecentFiles(FileCommands &files, QWidget &parent, const QSettings &settings);
 
     QMenu *menu() const { return m_menu; }
     QStringList files() const;
@@ -27,6 +30,8 @@ private:
     void remember(const QString &path);
     void forgetIfGone(const QString &path);
     void rebuild();
+    // Adds the entries of `list` and "Clear Menu" to the empty menu.
+    void fill(const QStringList &list);
 
     FileCommands &m_files;
     QMenu *m_menu;

@@ -18,7 +18,7 @@ constexpr auto kZoomKey = "view/zoom";
 
 } // namespace
 
-ViewSettings::ViewSettings(QsciScintilla &script)
+ViewSettings::ViewSettings(QsciScintilla &script, const QSettings &settings)
     : QObject(&script)
     , m_script(script)
 {
@@ -27,7 +27,6 @@ ViewSettings::ViewSettings(QsciScintilla &script)
     m_script.setMarginsBackgroundColor(m_script.palette().color(QPalette::Button));
     m_script.setMarginsForegroundColor(m_script.palette().color(QPalette::ButtonText));
 
-    const QSettings settings;
     const int zoom = std::clamp(settings.value(kZoomKey, 0).toInt(), kMinZoom, kMaxZoom);
     m_script.SendScintilla(Sci::SCI_SETZOOM, long(zoom));
     setLineNumbers(settings.value(kLineNumbersKey, false).toBool());

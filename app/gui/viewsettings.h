@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+class QSettings;
+
 class QsciScintilla;
 
 namespace zarvane {
@@ -15,7 +17,8 @@ public:
     static constexpr int kMinZoom = -10;
     static constexpr int kMaxZoom = 20;
 
-    explicit ViewSettings(QsciScintilla &script);
+    // The zoom and line numbers are read from `settings`.
+    ViewSettings(QsciScintilla &script, const QSettings &settings);
 
     bool lineNumbers() const { return m_lineNumbers; }
     void setLineNumbers(bool on);
