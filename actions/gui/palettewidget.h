@@ -1,36 +1,74 @@
 #pragma once
 
+#include <QGroupBox>
 #include <QList>
 #include <QPixmap>
+#include <QPointer>
 #include <QTabWidget>
-#include <QWidget>
 
 namespace zarvane {
 
-// One palette icon: a 24x24 picture with the action's hint. It never takes
-// the keyboard focus, so a click leaves the editor's caret where it was.
-// Screen readers see it as a button named by its hint, with a press action.
-// It paints its picture itself: a palette page has a score of them, and a
-// label's text and layout machinery is most of their cost at start-up.
-class PaletteIconLabel : public QWidget {
+class PaletteGroupBox;
+
+// One palette icon: a 24x24 picture with the action's hint, at its place in
+// its group box. It is not a widget of its own: its group box draws it and
+// takes its clicks, tool tip and cursor, since a page has a score of icons
+// and widgets of their own were most of the palette's cost at start-up.
+// Screen readers see it as a button named by its hint, with a press
+// action. Like a widget, it is found by its object name.
+class PaletteIconLabel : public QObject {
     Q_OBJECT
 public:
-    PaletteIconLabel(const QString &name, const QString &hint, QWidget *parent);
+    PaletteIconLabel(const QString &name, const QString &hint, QPoint place, PaletteGroupBox &box);
+
+    QString toolTip() const { return m_hint; }
+    // Where it is drawn in its group box.
+    QRect geometry() const;
+    PaletteGroupBox *groupBox() const;
+    // Whether it is on screen, which is whether its group box is.
+    bool isVisible() const;
+    // Its picture, fetched when first drawn, so that start-up fetches only
+    // the first page's.
+    const QPixmap &picture();
 
     // What a click does; also the press action offered to screen readers.
     void press() { emit clicked(objectName()); }
 
-    QSize sizeHint() const override;
-
 signals:
     void clicked(const QString &name);
 
+private:
+    QString m_hint;
+    QPoint m_place;
+    QPixmap m_picture;
+};
+
+// A group box of the palette, which draws its icons and handles the mouse
+// for them. It never takes the keyboard focus, so a click leaves the
+// editor's caret where it was.
+class PaletteGroupBox : public QGroupBox {
+    Q_OBJECT
+public:
+    PaletteGroupBox(const QString &title, QWidget *parent);
+
+    const QList<PaletteIconLabel *> &icons() const { return m_icons; }
+    PaletteIconLabel *iconAt(QPoint position) const;
+
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
-    QPixmap m_picture;
+    friend class PaletteIconLabel;
+    void pointAt(PaletteIconLabel *icon);
+
+    QList<PaletteIconLabel *> m_icons;
+    QPointer<PaletteIconLabel> m_pressed;
+    bool m_pointing = false;
 };
 
 // The action palette `PageControl1`: seven pages of group boxes of icons,

@@ -37,8 +37,9 @@ bool isControl(QAccessible::Role role)
 }
 
 // Walks the accessibility tree below `root` and returns a line for each
-// control without a name: its object name and role.
-QStringList unnamedControls(QObject *root)
+// control without a name: its object name and role. The object names of
+// the buttons met go to `buttons`.
+QStringList unnamedControls(QObject *root, QStringList *buttons = nullptr)
 {
     QStringList unnamed;
     QList<QAccessibleInterface *> pending { QAccessible::queryAccessibleInterface(root) };
@@ -46,6 +47,8 @@ QStringList unnamedControls(QObject *root)
         QAccessibleInterface *node = pending.takeLast();
         if (!node || !node->isValid())
             continue;
+        if (buttons && node->role() == QAccessible::PushButton && node->object())
+            *buttons << node->object()->objectName();
         if (isControl(node->role()) && node->text(QAccessible::Name).trimmed().isEmpty()) {
             const QObject *object = node->object();
             unnamed << (object ? object->objectName() : u"?"_s) + u" role "_s
@@ -95,15 +98,22 @@ TEST(Accessibility, PaletteIconsArePressableButtons)
     MainWindow window;
     window.show();
     window.palette()->buildAllPages();
-    const QStringList unnamed = unnamedControls(&window);
+    QStringList buttons;
+    const QStringList unnamed = unnamedControls(&window, &buttons);
     EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u", "_s).toStdString();
     for (const PaletteIcon &icon : paletteIcons()) {
+        // Reached by walking the tree from the window, as a screen reader does.
+        EXPECT_TRUE(buttons.contains(icon.name)) << icon.name.toStdString();
         auto *label = window.findChild<PaletteIconLabel *>(icon.name);
         ASSERT_NE(label, nullptr) << icon.name.toStdString();
         QAccessibleInterface *node = QAccessible::queryAccessibleInterface(label);
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(node->role(), QAccessible::PushButton) << icon.name.toStdString();
         EXPECT_EQ(node->text(QAccessible::Name), icon.hint);
+        EXPECT_EQ(node->parent()->object(), label->groupBox());
+        if (label->isVisible())
+            EXPECT_EQ(
+                node->rect().center(), label->groupBox()->mapToGlobal(label->geometry().center()));
         ASSERT_NE(node->actionInterface(), nullptr);
         EXPECT_TRUE(node->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::pressAction()));

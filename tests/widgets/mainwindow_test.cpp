@@ -9,6 +9,7 @@
 
 #include <QClipboard>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QImage>
 #include <QMessageBox>
 #include <QMimeData>
@@ -16,6 +17,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -38,9 +40,9 @@ void clickIcon(MainWindow &window, const char *name)
     // widget is not delivered, so show its page first.
     auto *palette = window.palette();
     for (int i = 0; i < palette->count(); ++i)
-        if (palette->widget(i)->isAncestorOf(icon))
+        if (palette->widget(i)->isAncestorOf(icon->groupBox()))
             palette->setCurrentIndex(i);
-    QTest::mouseClick(icon, Qt::LeftButton);
+    QTest::mouseClick(icon->groupBox(), Qt::LeftButton, {}, icon->geometry().center());
 }
 
 } // namespace
@@ -324,8 +326,8 @@ TEST(Palette, PagesGroupsAndIconsStandWhereTheyShould)
         ASSERT_NE(icon, nullptr) << p.icon;
         names.insert(icon->objectName());
         EXPECT_EQ(icon->toolTip(), QString::fromUtf8(p.hint)) << p.icon;
-        EXPECT_EQ(icon->focusPolicy(), Qt::NoFocus) << p.icon;
-        auto *box = qobject_cast<QGroupBox *>(icon->parentWidget());
+        auto *box = icon->groupBox();
+        EXPECT_EQ(box->focusPolicy(), Qt::NoFocus) << p.icon;
         ASSERT_NE(box, nullptr) << p.icon;
         EXPECT_EQ(box->title(), QString::fromUtf8(p.group)) << p.icon;
         EXPECT_EQ(box->width(), 73);
@@ -337,6 +339,43 @@ TEST(Palette, PagesGroupsAndIconsStandWhereTheyShould)
     }
     EXPECT_EQ(names.size(), kPaletteIconCount);
     EXPECT_EQ(window.findChildren<PaletteIconLabel *>().size(), kPaletteIconCount);
+}
+
+// The group box that draws the icons gives each its tool tip and pointing
+// hand, and a click is a press and a release on the same icon.
+TEST(Palette, IconsShowTheirHintsAndTakeClicksWithinThemselves)
+{
+    MainWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.palette()->buildAllPages();
+    auto *end = window.findChild<PaletteIconLabel *>(QStringLiteral("Image40"));
+    auto *restart = window.findChild<PaletteIconLabel *>(QStringLiteral("Image39"));
+    ASSERT_NE(end, nullptr);
+    ASSERT_NE(restart, nullptr);
+    window.palette()->setCurrentIndex(window.palette()->indexOf(end->groupBox()->parentWidget()));
+    PaletteGroupBox *box = end->groupBox();
+    ASSERT_EQ(box, restart->groupBox());
+
+    QHelpEvent help(
+        QEvent::ToolTip, end->geometry().center(), box->mapToGlobal(end->geometry().center()));
+    QApplication::sendEvent(box, &help);
+    EXPECT_EQ(QToolTip::text(), end->toolTip());
+
+    QTest::mouseMove(box, end->geometry().center());
+    EXPECT_EQ(box->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(box, QPoint(box->width() - 2, box->height() - 2));
+    EXPECT_EQ(box->cursor().shape(), Qt::ArrowCursor);
+
+    QStringList pressed;
+    QObject::connect(window.palette(), &PaletteWidget::iconClicked,
+        [&pressed](const QString &name) { pressed << name; });
+    // Pressed on one icon and let go on the other: no click.
+    QTest::mousePress(box, Qt::LeftButton, {}, end->geometry().center());
+    QTest::mouseRelease(box, Qt::LeftButton, {}, restart->geometry().center());
+    EXPECT_TRUE(pressed.isEmpty());
+    QTest::mouseClick(box, Qt::LeftButton, {}, restart->geometry().center());
+    EXPECT_EQ(pressed, QStringList { QStringLiteral("Image39") });
 }
 
 TEST(MainWindow, StartsWithItsLayoutAndTheEditorFocused)
