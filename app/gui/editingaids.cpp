@@ -8,13 +8,13 @@
 #include "app/gui/mainwindow.h"
 #include "app/gui/statusposition.h"
 #include "app/gui/viewsettings.h"
+#include "resources/pictures/pictures.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QMenu>
-#include <QPainter>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -32,20 +32,6 @@ QAction *addItem(QMenu *menu, const QString &name, const QString &caption,
     action->setShortcuts(shortcuts);
     QObject::connect(action, &QAction::triggered, menu, std::move(handler));
     return action;
-}
-
-// A magnifying glass for the "Find Action" button.
-QIcon searchIcon(const QColor &colour)
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colour, 2));
-    painter.drawEllipse(QRectF(2, 2, 8, 8));
-    painter.setPen(QPen(colour, 2.5, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(9.5, 9.5), QPointF(14, 14));
-    return QIcon(pixmap);
 }
 
 } // namespace
@@ -67,7 +53,9 @@ EditingAids::EditingAids(MainWindow &window, QBoxLayout &barColumn, const QSetti
     m_findActionButton->setText(u"Find Action"_s);
     m_findActionButton->setToolTip(u"Find Action... (Ctrl+K)"_s);
     m_findActionButton->setAccessibleName(u"Find Action"_s);
-    m_findActionButton->setIcon(searchIcon(m_script.palette().color(QPalette::WindowText)));
+    // A magnifying glass in the colour of the text.
+    m_findActionButton->setIcon(
+        tintedPictureIcon(u"art/search"_s, m_script.palette().color(QPalette::WindowText)));
     m_findActionButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_findActionButton->setAutoRaise(true);
     // Like the icons, the button never takes the focus: Tab still goes from

@@ -120,6 +120,26 @@ QIcon pictureIcon(const QString &name)
     return icon;
 }
 
+QIcon tintedPictureIcon(const QString &name, const QColor &colour)
+{
+    QIcon icon;
+    for (const bool twice : { false, true }) {
+        if (twice && !doubled())
+            break;
+        QImage image = load(name, twice).toImage();
+        if (image.format() != QImage::Format_ARGB32_Premultiplied)
+            continue;
+        for (int y = 0; y < image.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                line[x] = qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(),
+                    qAlpha(line[x]) * colour.alpha() / 255));
+        }
+        icon.addPixmap(QPixmap::fromImage(std::move(image)));
+    }
+    return icon;
+}
+
 QIcon iconMadeWhenShown(std::function<QIcon()> make)
 {
     return QIcon(new DeferredIconEngine(std::move(make)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
@@ -23,6 +24,9 @@ QPixmap pictureDrawnAt(const QString &name, int scale);
 
 // An icon of the picture, with the 2x drawing where a screen can show it.
 QIcon pictureIcon(const QString &name);
+// The same of a picture drawn in black, in `colour` instead: the shape's
+// coverage kept, the colour replaced.
+QIcon tintedPictureIcon(const QString &name, const QColor &colour);
 
 // The icon of the file at `path` (an SVG of the resources), read from the
 // file only when the icon is first drawn or measured: a menu item's icon
