@@ -3,7 +3,6 @@
 #include "actions/core/palette.h"
 #include "actions/gui/actiondialog.h"
 #include "actions/gui/previewstrip.h"
-#include "app/gui/actionspanel.h"
 #include "app/gui/editortext.h"
 #include "app/gui/mainwindow.h"
 
@@ -140,13 +139,10 @@ void ActionEditing::addContextItem(QMenu *popup)
     connect(item, &QAction::triggered, this, &ActionEditing::editAtCaret);
 }
 
-void ActionEditing::addViewItems(QMenu *view, ActionsPanel *panel)
+void ActionEditing::addViewItems(QMenu *view, QAction *panelItem)
 {
     view->addSeparator()->setObjectName(u"NActions"_s);
-    QAction *actions = panel->toggleViewAction();
-    actions->setObjectName(u"ActionsPanel1"_s);
-    actions->setText(u"&Actions"_s);
-    view->addAction(actions);
+    view->addAction(panelItem);
     QAction *preview = addItem(view, u"PreviewInDialogs1"_s, u"&Preview in Dialogs"_s);
     preview->setCheckable(true);
     preview->setChecked(previewInDialogs());

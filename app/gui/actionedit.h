@@ -6,12 +6,12 @@
 
 #include <optional>
 
+class QAction;
 class QMenu;
 class QsciScintilla;
 
 namespace zarvane {
 
-class ActionsPanel;
 class MainWindow;
 
 // The editor's lines first..last, each without its line break.
@@ -38,7 +38,8 @@ public:
 
     void addEditItem(QMenu *edit);
     void addContextItem(QMenu *popup);
-    void addViewItems(QMenu *view, ActionsPanel *panel);
+    // View > "Actions" (`panelItem`) and "Preview in Dialogs".
+    void addViewItems(QMenu *view, QAction *panelItem);
 
 private:
     void note(const QString &text);

@@ -20,13 +20,6 @@ using Sci = QsciScintillaBase;
 
 constexpr auto kPanelKey = "view/actionsPanel";
 
-// Only the user's choices are remembered: the menu item and the panel's
-// close button, not the hiding of the window as it closes.
-void remember(bool shown)
-{
-    QSettings().setValue(QLatin1StringView(kPanelKey), shown);
-}
-
 int margin()
 {
     return ActionRecognizer::instance().maxSpanLines() - 1;
@@ -34,7 +27,17 @@ int margin()
 
 } // namespace
 
-ActionsPanel::ActionsPanel(QsciScintilla &script, const QSettings &settings, QWidget *parent)
+bool ActionsPanel::shownLastTime(const QSettings &settings)
+{
+    return settings.value(QLatin1StringView(kPanelKey), false).toBool();
+}
+
+void ActionsPanel::remember(bool shown)
+{
+    QSettings().setValue(QLatin1StringView(kPanelKey), shown);
+}
+
+ActionsPanel::ActionsPanel(QsciScintilla &script, QWidget *parent)
     : QDockWidget(u"Actions"_s, parent)
     , m_script(script)
     , m_model(new ActionListModel(
@@ -55,8 +58,8 @@ ActionsPanel::ActionsPanel(QsciScintilla &script, const QSettings &settings, QWi
         });
     connect(this, &QDockWidget::visibilityChanged, this, &ActionsPanel::shown);
 
-    // Off at first start; shown or not as the user left it.
-    setVisible(settings.value(QLatin1StringView(kPanelKey), false).toBool());
+    // Hidden until asked for. The window's own menu of panels offers it too.
+    setVisible(false);
     connect(toggleViewAction(), &QAction::triggered, this, [](bool on) { remember(on); });
 }
 

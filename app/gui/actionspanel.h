@@ -24,8 +24,14 @@ class ActionsPanel : public QDockWidget {
 public:
     static constexpr int kPauseMs = 300;
 
-    // Whether the panel is shown is read from `settings`.
-    ActionsPanel(QsciScintilla &script, const QSettings &settings, QWidget *parent = nullptr);
+    // Made hidden; the window shows it.
+    explicit ActionsPanel(QsciScintilla &script, QWidget *parent = nullptr);
+
+    // Whether the user left the panel shown; off at first start. Only the
+    // user's choices are remembered: the menu item and the panel's close
+    // button, not the hiding of the window as it closes.
+    static bool shownLastTime(const QSettings &settings);
+    static void remember(bool shown);
 
     // The list is made when the panel is first shown: it is off by default.
     QTreeView *view();

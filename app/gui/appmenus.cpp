@@ -112,7 +112,7 @@ void buildMainMenu(MainWindow &window, FileCommands &files)
     window.actionEditing()->addEditItem(edit);
     QMenu *view = addMenu(bar, u"View1"_s, u"&View"_s);
     window.editingAids()->fillViewMenu(view);
-    window.actionEditing()->addViewItems(view, window.actionsPanel());
+    window.actionEditing()->addViewItems(view, window.actionsPanelItem());
     QMenu *help = addMenu(bar, u"Help1"_s, u"&Help"_s);
     addItem(help, u"About1"_s, u"&About Zarvane"_s, [&window] { showAboutBox(&window); });
 

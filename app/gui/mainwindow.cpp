@@ -22,6 +22,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QGuiApplication>
@@ -90,10 +91,16 @@ MainWindow::MainWindow(QWidget *parent)
     // The script read back as actions: Edit Action, and the panel beside
     // the editor.
     m_actionEditing = new ActionEditing(*this);
-    m_actionsPanel = new ActionsPanel(*m_script, settings, this);
-    addDockWidget(Qt::LeftDockWidgetArea, m_actionsPanel);
-    connect(
-        m_actionsPanel, &ActionsPanel::editRequested, m_actionEditing, &ActionEditing::editAtCaret);
+    m_actionsPanelItem = new QAction(u"&Actions"_s, this);
+    m_actionsPanelItem->setObjectName(u"ActionsPanel1"_s);
+    m_actionsPanelItem->setCheckable(true);
+    connect(m_actionsPanelItem, &QAction::triggered, this, [this](bool on) {
+        actionsPanel()->setVisible(on);
+        ActionsPanel::remember(on);
+    });
+    // Shown or not as the user left it.
+    if (ActionsPanel::shownLastTime(settings))
+        actionsPanel()->setVisible(true);
 
     m_files = new FileCommands(*this, settings);
 
@@ -101,6 +108,23 @@ MainWindow::MainWindow(QWidget *parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+ActionsPanel *MainWindow::actionsPanel()
+{
+    if (m_actionsPanel)
+        return m_actionsPanel;
+    m_actionsPanel = new ActionsPanel(*m_script, this);
+    // Where the window's remembered state puts it, if it was restored
+    // before the panel was made; else beside the editor.
+    if (!restoreDockWidget(m_actionsPanel))
+        addDockWidget(Qt::LeftDockWidgetArea, m_actionsPanel);
+    m_actionsPanel->hide();
+    connect(m_actionsPanel->toggleViewAction(), &QAction::toggled, m_actionsPanelItem,
+        &QAction::setChecked);
+    connect(
+        m_actionsPanel, &ActionsPanel::editRequested, m_actionEditing, &ActionEditing::editAtCaret);
+    return m_actionsPanel;
+}
 
 void MainWindow::insertGeneratedCode(const QString &stagingText)
 {

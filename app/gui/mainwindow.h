@@ -33,7 +33,11 @@ public:
     FileCommands *fileCommands() const { return m_files; }
     EditingAids *editingAids() const { return m_aids; }
     ActionEditing *actionEditing() const { return m_actionEditing; }
-    ActionsPanel *actionsPanel() const { return m_actionsPanel; }
+    // The panel is made when first shown or asked for: it is off by default,
+    // and a dock in the window costs a good part of its start-up.
+    ActionsPanel *actionsPanel();
+    // View > "Actions", which shows and hides the panel.
+    QAction *actionsPanelItem() const { return m_actionsPanelItem; }
 
     // A window given its saved place before it is first shown keeps that
     // place instead of taking the first start's size and centre.
@@ -75,6 +79,7 @@ private:
     EditingAids *m_aids = nullptr;
     ActionEditing *m_actionEditing = nullptr;
     ActionsPanel *m_actionsPanel = nullptr;
+    QAction *m_actionsPanelItem = nullptr;
     StagingText m_code;
     QHash<QString, ActionDialog *> m_dialogs;
     QColorDialog *m_colorDialog = nullptr;

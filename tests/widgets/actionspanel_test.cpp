@@ -1,6 +1,7 @@
 #include "app/gui/actionlistmodel.h"
 #include "app/gui/actionspanel.h"
 #include "app/gui/mainwindow.h"
+#include "app/gui/windowmemory.h"
 #include "support/children.h"
 #include "support/modal.h"
 
@@ -78,6 +79,38 @@ TEST(ActionsPanel, OffAtFirstAndRemembered)
     again.actionsPanel()->close(); // its own close button
     EXPECT_FALSE(QSettings().value(u"view/actionsPanel"_s).toBool());
     EXPECT_FALSE(child<QAction>(again, u"ActionsPanel1"_s)->isChecked());
+}
+
+// The panel is made only when asked for, yet where the user put it is kept:
+// a session that never shows it saves the place it was restored with.
+TEST(ActionsPanel, MadeWhenFirstShownInThePlaceTheWindowRemembers)
+{
+    FirstStart firstStart;
+    {
+        MainWindow first;
+        EXPECT_EQ(first.findChild<ActionsPanel *>(), nullptr);
+        first.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&first));
+        child<QAction>(first, u"ActionsPanel1"_s)->trigger();
+        ActionsPanel *panel = first.findChild<ActionsPanel *>();
+        ASSERT_NE(panel, nullptr);
+        first.addDockWidget(Qt::RightDockWidgetArea, panel);
+        panel->close();
+        saveWindowPlace(first);
+    }
+    {
+        MainWindow unused;
+        restoreWindowPlace(unused);
+        unused.show();
+        EXPECT_EQ(unused.findChild<ActionsPanel *>(), nullptr);
+        saveWindowPlace(unused);
+    }
+    MainWindow again;
+    restoreWindowPlace(again);
+    again.show();
+    child<QAction>(again, u"ActionsPanel1"_s)->trigger();
+    EXPECT_TRUE(again.actionsPanel()->isVisible());
+    EXPECT_EQ(again.dockWidgetArea(again.actionsPanel()), Qt::RightDockWidgetArea);
 }
 
 // The script as actions with their hint texts, icons and line numbers, and
