@@ -70,6 +70,9 @@ def dialog_glyphs():
         rect(1.5, 1.5, 6, 6, fill=RED, stroke=INK), rect(8.5, 1.5, 6, 6, fill=GREEN, stroke=INK),
         rect(1.5, 8.5, 6, 6, fill=BLUE, stroke=INK), rect(8.5, 8.5, 6, 6, fill=YELLOW, stroke=INK)])
     glyphs["fontbutton"] = (16, 16, [text(8, 14, "A", 15, family=SERIF)])
+    # "Find Action": drawn in black, tinted with the text colour where shown.
+    glyphs["search"] = (16, 16, [circle(6, 6, 4, stroke="#000000", sw=2),
+                                 line(9.5, 9.5, 14, 14, "#000000", 2.5, "round")])
     glyphs["new"] = (24, 24, [page(4, 2, 16, 20, 5),
                               *[line(7, y + 0.5, 7 + w, y + 0.5, GREY, 1, "butt")
                                 for y, w in ((9, 10), (12, 8), (15, 10), (18, 6))]])
