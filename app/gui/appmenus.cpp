@@ -143,11 +143,6 @@ QMenu *buildEditorMenu(MainWindow &window)
     addItem(menu, u"Cut2"_s, u"Cut"_s, [editor] { editor->cut(); });
     addItem(menu, u"Copy2"_s, u"Copy"_s, [editor] { editor->copy(); });
     addItem(menu, u"Paste2"_s, u"Paste"_s, [editor] { pasteOverSelection(*editor); });
-
-    // The editor's own menu is replaced by this one.
-    editor->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(editor, &QWidget::customContextMenuRequested, menu,
-        [editor, menu](const QPoint &pos) { menu->popup(editor->viewport()->mapToGlobal(pos)); });
     return menu;
 }
 

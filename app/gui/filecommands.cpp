@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QStatusBar>
 
 namespace zarvane {
@@ -33,7 +34,13 @@ FileCommands::FileCommands(MainWindow &window, const QSettings &settings)
     // care starts with the file commands.
     keepLongLinesQuick(*window.editor());
     buildMainMenu(window, *this);
-    m_popup = buildEditorMenu(window);
+    // The editor's own menu is replaced by ours, made when first asked for:
+    // most sessions never open it.
+    QsciScintilla *editor = window.editor();
+    editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(editor, &QWidget::customContextMenuRequested, this, [this, editor](const QPoint &pos) {
+        popupMenu()->popup(editor->viewport()->mapToGlobal(pos));
+    });
 
     // The path sits in a label of its own, so that menu hints passing over
     // the status bar never erase it. A long path must not widen the window.
@@ -53,6 +60,13 @@ void FileCommands::openFromCommandLine(const QString &path)
     // stays empty.
     m_currentFile = path;
     load(path);
+}
+
+QMenu *FileCommands::popupMenu()
+{
+    if (!m_popup)
+        m_popup = buildEditorMenu(m_window);
+    return m_popup;
 }
 
 bool FileCommands::queryClose()

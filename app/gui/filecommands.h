@@ -87,7 +87,8 @@ public:
     QString statusText() const;
     LineBreak lineBreak() const { return m_lineBreak; }
     TextEncoding encoding() const { return m_encoding; }
-    QMenu *popupMenu() const { return m_popup; }
+    // The editor's context menu, made when first asked for.
+    QMenu *popupMenu();
     FileQuestions &questions() { return m_questions; }
     RecentFiles &recentFiles() const { return *m_recent; }
     DiskWatch &diskWatch() const { return *m_diskWatch; }

@@ -1,5 +1,6 @@
 #include "actions/gui/actiondialog.h"
 #include "app/gui/actionedit.h"
+#include "app/gui/filecommands.h"
 #include "app/gui/mainwindow.h"
 #include "support/children.h"
 #include "support/modal.h"
@@ -7,6 +8,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
+#include <QMenu>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolTip>
@@ -177,7 +179,7 @@ TEST(EditAction, MenuItemsAndKey)
     auto *item = child<QAction>(f.window, u"EditAction1"_s);
     EXPECT_EQ(item->text(), u"&Edit Action...");
     EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
-    auto *popup = child<QAction>(f.window, u"EditAction2"_s);
+    auto *popup = child<QAction>(*f.window.fileCommands()->popupMenu(), u"EditAction2"_s);
     EXPECT_EQ(popup->text(), u"Edit Action...\tCtrl+E");
     EXPECT_TRUE(popup->shortcut().isEmpty());
 }

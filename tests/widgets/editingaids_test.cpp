@@ -1,6 +1,7 @@
 #include "actions/gui/palettewidget.h"
 #include "app/gui/actionfinder.h"
 #include "app/gui/calltips.h"
+#include "app/gui/filecommands.h"
 #include "app/gui/statusposition.h"
 #include "app/gui/viewsettings.h"
 #include "completion/gui/completion.h"
@@ -125,7 +126,8 @@ TEST_F(AidsInWindow, ToggleLineCommentOnTwoLinesBothWaysInOneUndoStep)
     EXPECT_EQ(script->text(), u"// a = 1;\n  // b = 2;\nc = 3;"_s);
 
     // The context menu's item does the same, and "Comment selected" stays.
-    QMenu *popup = child<QMenu>(*window, u"PopupMenu1"_s);
+    QMenu *popup = window->fileCommands()->popupMenu();
+    EXPECT_EQ(popup, child<QMenu>(*window, u"PopupMenu1"_s));
     script->setSelection(0, 0, 1, 1);
     child<QAction>(*popup, u"ToggleLineComment2"_s)->trigger();
     EXPECT_EQ(script->text(), text);

@@ -62,8 +62,10 @@ protected:
     FileCommands &files() { return *window.fileCommands(); }
     QsciScintilla &editor() { return *window.editor(); }
 
+    // The item `name` of any menu, the editor's context menu included.
     void trigger(const char *name)
     {
+        files().popupMenu();
         auto *action = window.findChild<QAction *>(QString::fromLatin1(name));
         ASSERT_NE(action, nullptr) << name;
         action->trigger();
