@@ -95,8 +95,11 @@ ZARVANE_UNCHECKED_READ inline GroupClasses classesAt(
     GroupClasses c;
     const __m128i offsets = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     for (int part = 0; part < 4; ++part) {
-        const __m128i v = blockAt(group + 16 * quintptr(part));
+        // The parts wholly before `from` are of no class.
         const int shift = 16 * part;
+        if (shift + 16 <= from)
+            continue;
+        const __m128i v = blockAt(group + 16 * quintptr(part));
         const __m128i blank = bytesIn(v, 1, 32);
         const __m128i digit = bytesIn(v, '0', 10);
         // Setting bit 5 folds the capitals onto the small letters.
@@ -111,8 +114,6 @@ ZARVANE_UNCHECKED_READ inline GroupClasses classesAt(
         __m128i style
             = _mm_or_si128(_mm_and_si128(blank, blankStyle), _mm_andnot_si128(blank, otherStyle));
         char *to = styles + shift;
-        if (shift + 16 <= from)
-            continue;
         if (shift < from) {
             const __m128i before = _mm_cmplt_epi8(offsets, _mm_set1_epi8(char(from - shift)));
             const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i *>(to));
