@@ -228,7 +228,7 @@ struct NameLookup {
         // start lie within the line's styles and the room behind them.
         const __m128i style = _mm_set1_epi8(styleOf[quint8(kindOfName(name, keywords))]);
         for (int half = 0; half < 2; ++half) {
-            auto *to = reinterpret_cast<__m128i *>(styles + start + 16 * half);
+            auto *to = reinterpret_cast<__m128i *>(styles + start + 16 * qsizetype(half));
             const __m128i old = _mm_loadu_si128(to);
             _mm_storeu_si128(to,
                 _mm_or_si128(_mm_and_si128(name.inName[half], style),
@@ -281,6 +281,53 @@ inline int styleGroup(
     return stopBit;
 }
 
+// Code (what is not inside a string or a comment) from one position on, a
+// group at a time; the last group classified is kept, for the code that
+// follows a string or comment ending in it.
+class CodeStyler {
+public:
+    CodeStyler(
+        const uchar *p, const KeywordTable &keywords, char *styles, const StyleOfKind &styleOf)
+        : m_p(p)
+        , m_styles(styles)
+        , m_blankStyle(_mm_set1_epi8(styleOf[quint8(TGMLTokenKind::Space)]))
+        , m_otherStyle(_mm_set1_epi8(styleOf[quint8(TGMLTokenKind::Other)]))
+        , m_names { p, styles, keywords, styleOf }
+    {
+    }
+
+    // Styles the code from `i` on; returns the position of the first byte
+    // the token step must take.
+    qsizetype from(qsizetype i)
+    {
+        const auto at = quintptr(m_p + i);
+        quintptr group = at & ~quintptr(63);
+        int from = int(at & 63);
+        Carries carry;
+        for (;; group += 64, from = 0) {
+            const auto base = qsizetype(group - quintptr(m_p));
+            // Back in the group of the last stop, whose bytes from there on
+            // have their styles already (the token step's are exact).
+            if (group != m_classified) {
+                m_classes = classesAt(group, from, m_styles + base, m_blankStyle, m_otherStyle);
+                m_classified = group;
+            }
+            const int bit = styleGroup(m_classes, from, base, carry, m_names);
+            if (bit < 64)
+                return base + bit;
+        }
+    }
+
+private:
+    const uchar *m_p;
+    char *m_styles;
+    __m128i m_blankStyle;
+    __m128i m_otherStyle;
+    NameLookup m_names;
+    quintptr m_classified = 0; // the group m_classes holds (none at first)
+    GroupClasses m_classes;
+};
+
 // The line's styles, 64 bytes at a time.
 inline qsizetype styleLine(const uchar *p, TGMLRange &range, const KeywordTable &keywords,
     char *styles, const StyleOfKind &styleOf)
@@ -288,34 +335,11 @@ inline qsizetype styleLine(const uchar *p, TGMLRange &range, const KeywordTable 
     // Names outside the catalogue keep the style of other characters.
     if (styleOf[quint8(TGMLTokenKind::Identifier)] != styleOf[quint8(TGMLTokenKind::Other)])
         return styleTokens(p, range, keywords, styles, styleOf);
-    const __m128i blankStyle = _mm_set1_epi8(styleOf[quint8(TGMLTokenKind::Space)]);
-    const __m128i otherStyle = _mm_set1_epi8(styleOf[quint8(TGMLTokenKind::Other)]);
-    const NameLookup names { p, styles, keywords, styleOf };
-    quintptr classified = 0; // the group `classes` holds (none at first)
-    GroupClasses classes;
+    CodeStyler code(p, keywords, styles, styleOf);
     qsizetype i = 0;
     for (;;) {
         if (range != TGMLRange::BlockComment) {
-            const auto at = quintptr(p + i);
-            quintptr group = at & ~quintptr(63);
-            int from = int(at & 63);
-            Carries carry;
-            for (;;) {
-                const auto base = qsizetype(group - quintptr(p));
-                // Back in the group of the last stop, whose bytes from there
-                // on have their styles already (the token step's are exact).
-                if (group != classified) {
-                    classes = classesAt(group, from, styles + base, blankStyle, otherStyle);
-                    classified = group;
-                }
-                const int bit = styleGroup(classes, from, base, carry, names);
-                if (bit < 64) {
-                    i = base + bit;
-                    break;
-                }
-                group += 64;
-                from = 0;
-            }
+            i = code.from(i);
             if (p[i] == 0) {
                 // A string left open by a line break never outlives its line.
                 range = TGMLRange::Normal;
