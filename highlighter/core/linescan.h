@@ -286,19 +286,20 @@ inline int styleGroup(
 // follows a string or comment ending in it.
 class CodeStyler {
 public:
-    CodeStyler(
-        const uchar *p, const KeywordTable &keywords, char *styles, const StyleOfKind &styleOf)
-        : m_p(p)
-        , m_styles(styles)
+    // `names` stays apart: the lookups it calls then cannot touch the
+    // group kept here, which can stay in registers.
+    CodeStyler(const NameLookup &names, const StyleOfKind &styleOf)
+        : m_p(names.p)
+        , m_styles(names.styles)
         , m_blankStyle(_mm_set1_epi8(styleOf[quint8(TGMLTokenKind::Space)]))
         , m_otherStyle(_mm_set1_epi8(styleOf[quint8(TGMLTokenKind::Other)]))
-        , m_names { p, styles, keywords, styleOf }
+        , m_names(names)
     {
     }
 
     // Styles the code from `i` on; returns the position of the first byte
     // the token step must take.
-    qsizetype from(qsizetype i)
+    Q_ALWAYS_INLINE qsizetype from(qsizetype i)
     {
         const auto at = quintptr(m_p + i);
         quintptr group = at & ~quintptr(63);
@@ -323,7 +324,7 @@ private:
     char *m_styles;
     __m128i m_blankStyle;
     __m128i m_otherStyle;
-    NameLookup m_names;
+    const NameLookup &m_names;
     quintptr m_classified = 0; // the group m_classes holds (none at first)
     GroupClasses m_classes;
 };
@@ -335,7 +336,8 @@ inline qsizetype styleLine(const uchar *p, TGMLRange &range, const KeywordTable 
     // Names outside the catalogue keep the style of other characters.
     if (styleOf[quint8(TGMLTokenKind::Identifier)] != styleOf[quint8(TGMLTokenKind::Other)])
         return styleTokens(p, range, keywords, styles, styleOf);
-    CodeStyler code(p, keywords, styles, styleOf);
+    const NameLookup names { p, styles, keywords, styleOf };
+    CodeStyler code(names, styleOf);
     qsizetype i = 0;
     for (;;) {
         if (range != TGMLRange::BlockComment) {
