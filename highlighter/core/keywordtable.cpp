@@ -30,8 +30,8 @@ KeywordTable::KeywordTable()
     }
     std::stable_sort(entries.begin(), entries.end(),
         [](const Entry &a, const Entry &b) { return a.key < b.key; });
-    // One word of zeros behind the catalogue's, where a key without words
-    // points.
+    // One word of zeros behind the catalogue's, for the empty slots of the
+    // index by name (see buildSlots).
     m_words.resize(entries.size() + 1);
     m_kinds.resize(entries.size() + 1, TGMLTokenKind::Identifier);
     for (size_t w = 0; w < entries.size(); ++w) {

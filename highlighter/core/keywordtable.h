@@ -70,22 +70,8 @@ public:
         return TGMLTokenKind::Identifier;
     }
 
-    // The catalogue words whose key is that of `hash` (at most maxHash)
-    // and `length` (below kKeywordLengthLimit): the index of the first and
-    // their number. With none, the index is that of a word with another key,
-    // or of a word of zeros behind the catalogue's: no name equals it.
-    struct Candidates {
-        quint32 first;
-        quint32 count;
-    };
-    Candidates candidates(qint64 hash, qsizetype length) const
-    {
-        const qsizetype key = qsizetype(hash) * kKeywordLengthLimit + length;
-        const quint32 first = m_first[key];
-        return { first, quint32(m_first[key + 1] - first) };
-    }
-    // A candidate's word, zero-padded to kKeywordLengthLimit bytes and
-    // aligned to them, and its kind.
+    // A word, zero-padded to kKeywordLengthLimit bytes and aligned to them,
+    // and its kind.
     const char *paddedWord(quint32 index) const { return m_words[index].bytes.data(); }
     TGMLTokenKind kindOfWord(quint32 index) const { return m_kinds[index]; }
 
