@@ -1,8 +1,8 @@
 // The highlighter's speed, each figure against its anchor in the same run:
 //
 // - the scanner alone over the big script's lines, token by token and as
-//   the editor runs it (whole lines, runs of operators merged), against a
-//   loop that only counts line ends (the least any pass over the bytes does);
+//   the editor runs it (whole lines turned into style bytes), against a loop
+//   that only counts line ends (the least any pass over the bytes does);
 // - the first styling of the whole big script in an editor set up as
 //   Zarvane's, against the same editor styled by QScintilla's C++ lexer.
 
@@ -55,15 +55,19 @@ qsizetype countLineEnds(const QByteArray &lines)
     return ends;
 }
 
-// Whole lines at once, as the editor's highlighter scans them.
+// Whole lines at once, as the editor's highlighter styles them: each line's
+// styles written to one buffer, with the room the scanner needs around it.
 qsizetype scanLines(TSynGMLSyn &scanner, const QByteArray &lines)
 {
+    // Made on the first call, which the timings leave out.
+    static QByteArray styles(scan::kStyleRoom + lines.size() + scan::kStyleRoom, '\0');
+    const scan::StyleOfKind &styleOfKind = GmlLexer::styleOfKinds();
+    char *to = styles.data() + scan::kStyleRoom;
     scanner.ClearRange();
-    qsizetype tokens = 0;
-    for (const char *p = lines.constData(), *end = p + lines.size(); p < end;) {
-        p += scanner.ScanLine<true>(p, [&](qsizetype, qsizetype, TGMLTokenKind) { ++tokens; }) + 1;
-    }
-    return tokens;
+    qsizetype lineCount = 0;
+    for (qsizetype at = 0; at < lines.size(); ++lineCount)
+        at += scanner.StyleLine(lines.constData() + at, to + at, styleOfKind) + 1;
+    return lineCount + to[lines.size() / 2];
 }
 
 // One way of scanning every line against the byte loop, in CPU time.
@@ -74,6 +78,7 @@ void scanAgainstByteLoop(
     TSynGMLSyn scanner;
     bench::Paired paired(state, bench::Clock::Cpu);
     paired.setBytes(lines.size());
+    benchmark::DoNotOptimize(scan(scanner, lines));
     for (auto _ : state) {
         paired.run([&] { benchmark::DoNotOptimize(scan(scanner, lines)); },
             [&] { benchmark::DoNotOptimize(countLineEnds(lines)); });

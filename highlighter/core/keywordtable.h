@@ -45,6 +45,10 @@ public:
     // changes, so there is no need to build one per scanner.
     static const KeywordTable &shared();
 
+    // The lengths of the shortest and the longest catalogue word.
+    qsizetype shortest() const { return m_shortest; }
+    qsizetype longest() const { return m_longest; }
+
     // The kind of the identifier that begins at `start`, and its length.
     TGMLTokenKind ClassifyIdentifier(const char *start, qsizetype &length) const
     {
@@ -66,7 +70,38 @@ public:
         return TGMLTokenKind::Identifier;
     }
 
+    // A word, zero-padded to kKeywordLengthLimit bytes and aligned to them,
+    // and its kind.
+    const char *paddedWord(quint32 index) const { return m_words[index].bytes.data(); }
+    TGMLTokenKind kindOfWord(quint32 index) const { return m_kinds[index]; }
+
+    // A second index of the same words, for names whose bytes are at hand:
+    // the name's 32 bytes, zero after its end, mixed into 64 bits by
+    // mixName, pick a bucket; the bucket's seed then picks one slot. The
+    // seeds are chosen so that no two words share a slot, so one comparison
+    // with the slot's word settles the name (the index of the word of zeros
+    // where there is none, which no name equals).
+    static quint64 mixName(quint64 a, quint64 b, quint64 c, quint64 d)
+    {
+        const quint64 m = (a * 0x9e3779b97f4a7c15ull) ^ (b * 0xc2b2ae3d27d4eb4full)
+            ^ (c * 0x165667b19e3779f9ull) ^ (d * 0xd6e8feb86659fd93ull);
+        return m ^ (m >> 29);
+    }
+    quint32 slotWord(quint64 mixed) const
+    {
+        return m_slots[slotOf(mixed, m_seeds[mixed >> (64 - kBucketBits)])];
+    }
+
 private:
+    static constexpr int kBucketBits = 9;
+    static constexpr int kSlotBits = 12;
+    static quint32 slotOf(quint64 mixed, quint64 seed)
+    {
+        return quint32(
+            ((mixed + seed * 0x9e3779b97f4a7c15ull) * 0xff51afd7ed558ccdull) >> (64 - kSlotBits));
+    }
+    void buildSlots();
+
     // A word and the zeros after it, aligned for whole-block loads.
     struct alignas(kKeywordLengthLimit) PaddedWord {
         std::array<char, kKeywordLengthLimit> bytes {};
@@ -77,6 +112,10 @@ private:
     std::array<quint16, (maxHash + 1) * kKeywordLengthLimit + 1> m_first {};
     std::vector<PaddedWord> m_words; // ordered by key
     std::vector<TGMLTokenKind> m_kinds; // the kind of each of m_words
+    std::array<quint8, 1 << kBucketBits> m_seeds {};
+    std::array<quint16, 1 << kSlotBits> m_slots {};
+    qsizetype m_shortest = kKeywordLengthLimit;
+    qsizetype m_longest = 0;
 };
 
 } // namespace zarvane

@@ -2,6 +2,7 @@
 
 #include "highlighter/core/attributes.h"
 #include "highlighter/core/keywordtable.h"
+#include "highlighter/core/linescan.h"
 #include "highlighter/core/scancore.h"
 #include "highlighter/core/tokenkind.h"
 
@@ -62,6 +63,21 @@ public:
         }
         m_range = range;
         return i;
+    }
+
+    // Writes the style of each byte of the zero-terminated line to `styles`,
+    // each token drawn in `styleOf` its kind (so the same styles as filling
+    // those of ScanLine's tokens), starting in the current range. The buffer
+    // needs scan::kStyleRoom bytes of room before the line's styles and
+    // after them. Returns the position of the zero that ended the scan; the
+    // range is left for the next line.
+    qsizetype StyleLine(const char *lineText, char *styles, const scan::StyleOfKind &styleOf)
+    {
+        const auto *p = reinterpret_cast<const uchar *>(lineText);
+        TGMLRange range = m_range;
+        const qsizetype end = scan::styleWholeLine(p, range, *m_keywords, styles, styleOf);
+        m_range = range;
+        return end;
     }
 
     TGMLTokenKind TokenKind() const { return m_kind; }

@@ -18,29 +18,6 @@ namespace {
 
 constexpr int kUnscannedStyle = 0;
 
-// The style of each token kind, by ordinal (LineEnd has none).
-std::array<char, gmlTokenKindCount> stylesOfKinds()
-{
-    std::array<char, gmlTokenKindCount> styles {};
-    for (int kind = 0; kind < gmlTokenKindCount; ++kind) {
-        if (const auto id = attributeIdOf(TGMLTokenKind(kind)))
-            styles[kind] = char(GmlLexer::styleOf(*id));
-    }
-    return styles;
-}
-
-// Tokens are mostly a few bytes long: they are filled eight bytes at a time,
-// the last store running past the token into bytes that the next token or
-// the line's end fills afterwards (the style buffer has room behind its end).
-constexpr qsizetype kFillSlack = 8;
-
-void fillStyle(char *to, qsizetype length, char style)
-{
-    const quint64 eight = quint64(quint8(style)) * 0x0101010101010101ull;
-    for (qsizetype i = 0; i < length; i += 8)
-        std::memcpy(to + i, &eight, 8);
-}
-
 // Copies `size` bytes, each CR and LF turned into a zero; sixteen at a time.
 void zeroLineBreaks(const char *from, char *to, qsizetype size)
 {
@@ -66,6 +43,19 @@ const GmlAttribute *attributeOfStyle(int style)
 }
 
 } // namespace
+
+const scan::StyleOfKind &GmlLexer::styleOfKinds()
+{
+    static const scan::StyleOfKind styles = [] {
+        scan::StyleOfKind s {};
+        for (int kind = 0; kind < gmlTokenKindCount; ++kind) {
+            if (const auto id = attributeIdOf(TGMLTokenKind(kind)))
+                s[kind] = char(styleOf(*id));
+        }
+        return s;
+    }();
+    return styles;
+}
 
 GmlLexer::GmlLexer(QObject *parent)
     : QsciLexerCustom(parent)
@@ -247,23 +237,20 @@ void GmlLexer::loadBatch(long begin, long end)
         = reinterpret_cast<const char *>(send(QsciScintillaBase::SCI_GETRANGEPOINTER, begin, size));
     zeroLineBreaks(m_source, m_text.data(), size);
     m_text[size] = '\0';
-    m_styles.resize(size + kFillSlack);
+    // The scanner's room on either side of the styles.
+    m_styles.resize(scan::kStyleRoom + size + scan::kStyleRoom);
 }
 
 // Styles the line that starts `from` bytes into the batch, and its line
 // break; returns where the next line starts and leaves the range after it.
 qsizetype GmlLexer::styleBatchLine(qsizetype from, int &range)
 {
-    static const std::array<char, gmlTokenKindCount> styleOfKind = stylesOfKinds();
+    static const scan::StyleOfKind &styleOfKind = styleOfKinds();
     const qsizetype size = m_text.size() - 1;
-    char *styles = m_styles.data() + from;
+    char *styles = stylesAt(0);
     m_scanner.RestoreRange(range);
-    // Runs of single-character tokens come whole: they share one style.
-    const qsizetype scanned = from
-        + m_scanner.ScanLine<true>(m_text.constData() + from,
-            [styles](qsizetype start, qsizetype length, TGMLTokenKind kind) {
-                fillStyle(styles + start, length, styleOfKind[quint8(kind)]);
-            });
+    const qsizetype scanned
+        = from + m_scanner.StyleLine(m_text.constData() + from, styles + from, styleOfKind);
     range = m_scanner.CurrentRange();
     // A zero byte inside the line ends it for the scanner: the text after it
     // is not scanned, up to the line break.
@@ -271,11 +258,11 @@ qsizetype GmlLexer::styleBatchLine(qsizetype from, int &range)
     while (contentEnd < size && m_source[contentEnd] != '\r' && m_source[contentEnd] != '\n')
         ++contentEnd;
     if (contentEnd > scanned)
-        std::memset(m_styles.data() + scanned, kUnscannedStyle, size_t(contentEnd - scanned));
+        std::memset(styles + scanned, kUnscannedStyle, size_t(contentEnd - scanned));
     // The line break (one or two bytes) is drawn as blank space.
     qsizetype next = contentEnd;
     if (next < size) {
-        m_styles[next] = m_styles[next + 1] = char(styleOf(GmlAttributeId::Space));
+        styles[next] = styles[next + 1] = char(styleOf(GmlAttributeId::Space));
         next += (m_source[next] == '\r' && next + 1 < size && m_source[next + 1] == '\n') ? 2 : 1;
     }
     return next;
@@ -284,8 +271,7 @@ qsizetype GmlLexer::styleBatchLine(qsizetype from, int &range)
 void GmlLexer::setStyles(qsizetype count)
 {
     if (count > 0)
-        send(QsciScintillaBase::SCI_SETSTYLINGEX, count,
-            reinterpret_cast<long>(m_styles.constData()));
+        send(QsciScintillaBase::SCI_SETSTYLINGEX, count, reinterpret_cast<long>(stylesAt(0)));
 }
 
 void installGmlHighlighter(QsciScintilla &script)

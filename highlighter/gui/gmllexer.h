@@ -31,6 +31,8 @@ public:
     explicit GmlLexer(QObject *parent = nullptr);
 
     static int styleOf(GmlAttributeId id) { return int(id) + 1; }
+    // The style of each token kind, by ordinal (LineEnd has none).
+    static const scan::StyleOfKind &styleOfKinds();
 
     const char *language() const override;
     QString description(int style) const override;
@@ -55,7 +57,8 @@ private:
     static constexpr long kBatchBytes = 256L * 1024;
     const char *m_source = nullptr; // the lines being styled, in the document
     QByteArray m_text; // the same lines, each ending in a zero
-    QByteArray m_styles; // their style bytes
+    QByteArray m_styles; // their style bytes, with the scanner's room on either side
+    char *stylesAt(qsizetype offset) { return m_styles.data() + scan::kStyleRoom + offset; }
     // Lines [0, m_styledLines) were styled consistently before the latest
     // edits; the edits began at line m_firstEdit and touched nothing from
     // m_mustScanTo on.

@@ -34,8 +34,11 @@ public:
     GuardedPage(const GuardedPage &) = delete;
     GuardedPage &operator=(const GuardedPage &) = delete;
 
-    // The line and its zero at the start of the readable page.
-    const char *atStart(const std::string &line) { return copy(line, m_pages + m_size); }
+    // The line and its zero `offset` bytes into the readable page.
+    const char *atStart(const std::string &line, size_t offset = 0)
+    {
+        return copy(line, m_pages + m_size + offset);
+    }
 
     // The line with its zero `gap` bytes before the readable page's end.
     const char *atEnd(const std::string &line, size_t gap)
@@ -110,6 +113,80 @@ void expectSameEverywhere(GuardedPage &page, TSynGMLSyn &scanner, const std::str
         check(page.atEnd(line, gap));
 }
 
+// The styles a line's tokens give its bytes, token by token: the reference
+// for the whole-line styles.
+std::vector<char> stylesOfTokens(
+    TSynGMLSyn &scanner, const char *line, TGMLRange before, const scan::StyleOfKind &styleOf)
+{
+    std::vector<char> styles;
+    scanner.RestoreRange(int(before));
+    scanner.ScanLine<true>(line, [&](qsizetype, qsizetype length, TGMLTokenKind kind) {
+        styles.insert(styles.end(), size_t(length), styleOf[quint8(kind)]);
+    });
+    styles.push_back(char(scanner.CurrentRange()));
+    return styles;
+}
+
+// The whole-line styles of the line at `line`, and the range after it, in a
+// buffer whose room around the line holds a pattern that must survive in
+// front of the line.
+std::vector<char> stylesOfLine(
+    TSynGMLSyn &scanner, const char *line, TGMLRange before, const scan::StyleOfKind &styleOf)
+{
+    const auto size = qsizetype(std::strlen(line));
+    std::vector<char> buffer(size_t(scan::kStyleRoom + size + scan::kStyleRoom));
+    for (size_t i = 0; i < buffer.size(); ++i)
+        buffer[i] = char(100 + i % 7);
+    const std::vector<char> pattern = buffer;
+    scanner.RestoreRange(int(before));
+    const qsizetype end = scanner.StyleLine(line, buffer.data() + scan::kStyleRoom, styleOf);
+    EXPECT_EQ(end, size);
+    EXPECT_TRUE(std::equal(buffer.begin(), buffer.begin() + scan::kStyleRoom, pattern.begin()));
+    std::vector<char> styles(
+        buffer.begin() + scan::kStyleRoom, buffer.begin() + scan::kStyleRoom + size);
+    styles.push_back(char(scanner.CurrentRange()));
+    return styles;
+}
+
+// A style for each kind, with Other drawn as an identifier (as in the
+// editor) or not.
+scan::StyleOfKind stylesOfKinds(bool otherAsIdentifier)
+{
+    scan::StyleOfKind styles {};
+    for (int kind = 0; kind < gmlTokenKindCount; ++kind)
+        styles[kind] = char(kind + 1);
+    if (otherAsIdentifier)
+        styles[quint8(TGMLTokenKind::Other)] = styles[quint8(TGMLTokenKind::Identifier)];
+    return styles;
+}
+
+// A line's whole-line styles are those of its tokens, in every range it
+// may start in, wherever it lies: in a heap buffer of exactly its size, and
+// at each of the 64 offsets from either edge of a page that cannot be read
+// past.
+void expectStylesOfTokens(GuardedPage &page, TSynGMLSyn &scanner, const std::string &line)
+{
+    SCOPED_TRACE(line);
+    const std::vector<char> heap(line.c_str(), line.c_str() + line.size() + 1);
+    for (const TGMLRange before :
+        { TGMLRange::Normal, TGMLRange::BlockComment, TGMLRange::InString }) {
+        // Styles that draw other characters unlike identifiers take the
+        // token-by-token way, wherever the line lies.
+        const scan::StyleOfKind distinct = stylesOfKinds(false);
+        ASSERT_EQ(stylesOfLine(scanner, heap.data(), before, distinct),
+            stylesOfTokens(scanner, heap.data(), before, distinct));
+        const scan::StyleOfKind styleOf = stylesOfKinds(true);
+        const std::vector<char> expected = stylesOfTokens(scanner, heap.data(), before, styleOf);
+        ASSERT_EQ(stylesOfLine(scanner, heap.data(), before, styleOf), expected);
+        for (size_t offset = 0; offset < 64; ++offset) {
+            ASSERT_EQ(stylesOfLine(scanner, page.atStart(line, offset), before, styleOf), expected)
+                << "from the page's start " << offset;
+            ASSERT_EQ(stylesOfLine(scanner, page.atEnd(line, offset), before, styleOf), expected)
+                << "from the page's end " << offset;
+        }
+    }
+}
+
 // Whether `word` is the catalogue word `padded`, by the scalar loop and by
 // the vector comparison, with the word against the page's end and elsewhere.
 void expectSameComparison(GuardedPage &page, const char *padded, const std::string &word)
@@ -123,14 +200,12 @@ void expectSameComparison(GuardedPage &page, const char *padded, const std::stri
     }
 }
 
-TEST(TokenEnds, VectorSearchesMatchTheScalarLoopsAndStayInsideTheLinesPage)
+// Strings and comments that run to the line's end, every kind of token
+// against the zero, and stops on either side of 16-byte boundaries.
+std::vector<std::string> edgeLines()
 {
-    GuardedPage page;
-    TSynGMLSyn scanner;
-    // Strings and comments that run to the line's end, every kind of token
-    // against the zero, and stops on either side of 16-byte boundaries.
     const std::string block16(16, 'a');
-    const std::vector<std::string> lines = {
+    return {
         "",
         "\"",
         "\"abc",
@@ -160,19 +235,32 @@ TEST(TokenEnds, VectorSearchesMatchTheScalarLoopsAndStayInsideTheLinesPage)
         "/*" + std::string(13, 'c') + "*" + std::string(16, 'c') + "*/",
         "//" + std::string(30, '*') + "\n//",
     };
-    for (const std::string &line : lines)
-        expectSameEverywhere(page, scanner, line);
+}
 
-    // Short lines of random bytes, leaning on those that start and end
-    // constructs.
+// Short lines of random bytes, leaning on those that start and end
+// constructs.
+std::vector<std::string> randomLines()
+{
     std::mt19937 random(20261215);
     const char special[] = { '/', '*', '"', '\r', '\n', ' ', 'a', '\xc3', '\x80' };
+    std::vector<std::string> lines;
     for (int round = 0; round < 3000; ++round) {
         std::string line(random() % 48, ' ');
         for (char &c : line)
             c = random() % 2 ? char(random() % 255 + 1) : special[random() % std::size(special)];
-        expectSameEverywhere(page, scanner, line);
+        lines.push_back(line);
     }
+    return lines;
+}
+
+TEST(TokenEnds, VectorSearchesMatchTheScalarLoopsAndStayInsideTheLinesPage)
+{
+    GuardedPage page;
+    TSynGMLSyn scanner;
+    for (const std::string &line : edgeLines())
+        expectSameEverywhere(page, scanner, line);
+    for (const std::string &line : randomLines())
+        expectSameEverywhere(page, scanner, line);
 
     // Catalogue words, their prefixes and longer words, against zero-padded
     // words; the comparison takes at most 31 bytes.
@@ -185,6 +273,43 @@ TEST(TokenEnds, VectorSearchesMatchTheScalarLoopsAndStayInsideTheLinesPage)
                 std::string(word, std::strlen(word) - 1), std::string(31, 'z'), std::string() })
             expectSameComparison(page, padded, candidate);
     }
+}
+
+// Whole-line styles: names are looked up from their own bytes, so the
+// lines below put catalogue words, their neighbours and leading digits
+// across 64-byte boundaries and against the page's edges.
+TEST(TokenEnds, WholeLineStylesAreThoseOfTheTokensWhereverTheLineLies)
+{
+    GuardedPage page;
+    TSynGMLSyn scanner;
+    const std::string spaces60(60, ' ');
+    std::vector<std::string> lines = edgeLines();
+    for (const std::string &line : std::initializer_list<std::string> {
+             spaces60 + "draw_text(x)",
+             std::string(62, '+') + "if1 1if",
+             std::string(63, '9') + "x9",
+             "ev_user0 ev_user15 ev_user1 ev_user16 c_red c_redx C_RED",
+             "a" + std::string(70, 'b') + " " + std::string(31, 'c') + " " + std::string(32, 'd'),
+             "var i; for (i = 0; i < 10; i += 1) { speed += 0.5; }",
+             "$C11E85 2x x2 _ __ _9 9_ \xc3\xa9if if\xc3\xa9",
+             "show_message(\"a\" + string(score)) /* b */ c // d",
+         })
+        lines.push_back(line);
+    // Random lines of GML pieces, long enough to span several groups.
+    const char *pieces[] = { "draw_text", "if", "x", "ev_user12", "_", "c_red", "global", "1", "09",
+        "$", "(", "+", " ", "\t", "/", "*", "\"", "/*", "*/", "//", "\r", "\n", "\xc3\xa9",
+        "my_name", "instance_destroy", "vk_left" };
+    std::mt19937 random(20261216);
+    for (int round = 0; round < 300; ++round) {
+        std::string line;
+        for (int n = int(random() % 60); n > 0; --n)
+            line += pieces[random() % std::size(pieces)];
+        lines.push_back(line);
+    }
+    for (const std::string &line : randomLines())
+        lines.push_back(line);
+    for (const std::string &line : lines)
+        expectStylesOfTokens(page, scanner, line);
 }
 
 } // namespace

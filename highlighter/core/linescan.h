@@ -1,0 +1,374 @@
+#pragma once
+
+// The styles of a whole line, one byte per byte of the line, as the editor
+// draws it. Tokens of one style need not be told apart: blanks are drawn as
+// blank space, and identifiers, operators, digits and other characters all
+// alike, so that only catalogue words, strings and comments change a byte's
+// style from what its own class gives.
+//
+// The portable form (and the reference) fills the styles token by token.
+// With SSE2 the line is classified 64 bytes at a time: the styles of blank
+// and other bytes are written 16 at a time, names are found with bit
+// operations on the classes and looked up when their length can be a
+// catalogue word's, and strings, comments and "/" are left to the token step,
+// after which the classes pick up again.
+//
+// The 64-byte groups are aligned, so a group never straddles a page: it lies
+// in a page that holds a byte of the line, and reading the bytes around the
+// line in it cannot fault. The line's zero stops the classes like a string's
+// quote, so no group past the zero's is read.
+
+#include "highlighter/core/scancore.h"
+
+#include <array>
+#include <bit>
+#include <cstring>
+
+namespace zarvane::scan {
+
+// The style of each token kind, by ordinal.
+using StyleOfKind = std::array<char, gmlTokenKindCount>;
+
+// What the style buffer must hold around the line: its own style bytes may
+// be written up to this many bytes beyond the line's zero (bytes that the
+// caller overwrites afterwards), and rewritten unchanged up to this many
+// bytes before its start.
+inline constexpr qsizetype kStyleRoom = 64;
+
+// `length` style bytes, eight at a time: the last store may run past them,
+// into the room behind the line.
+inline void fillStyles(char *to, qsizetype length, char style)
+{
+    const quint64 eight = quint64(quint8(style)) * 0x0101010101010101ull;
+    for (qsizetype i = 0; i < length; i += 8)
+        std::memcpy(to + i, &eight, 8);
+}
+
+// Exactly `length` style bytes (the bytes behind them keep their styles).
+inline void fillStylesExactly(char *to, qsizetype length, char style)
+{
+    const quint64 eight = quint64(quint8(style)) * 0x0101010101010101ull;
+    if (length >= 8) {
+        for (qsizetype i = 0; i + 8 < length; i += 8)
+            std::memcpy(to + i, &eight, 8);
+        std::memcpy(to + length - 8, &eight, 8);
+    } else if (length >= 4) {
+        std::memcpy(to, &eight, 4);
+        std::memcpy(to + length - 4, &eight, 4);
+    } else if (length > 0) {
+        to[0] = to[length / 2] = to[length - 1] = style;
+    }
+}
+
+// The portable form: the styles of the line's tokens. Returns the position
+// of the zero and leaves the range for the next line.
+inline qsizetype styleTokens(const uchar *p, TGMLRange &range, const KeywordTable &keywords,
+    char *styles, const StyleOfKind &styleOf)
+{
+    qsizetype i = 0;
+    for (;;) {
+        const qsizetype start = i;
+        const TGMLTokenKind kind = nextToken<true>(p, i, range, keywords);
+        if (kind == TGMLTokenKind::LineEnd)
+            return i;
+        fillStylesExactly(styles + start, i - start, styleOf[quint8(kind)]);
+    }
+}
+
+#if defined(__SSE2__)
+namespace simd {
+
+// The classes of the 64 bytes of an aligned group, one bit per byte.
+struct GroupClasses {
+    quint64 blank = 0; // 1 to 32, line breaks included
+    quint64 digit = 0;
+    quint64 ident = 0; // a letter, a digit or "_"
+    quint64 stop = 0; // the zero, '"' and '/': left to the token step
+};
+
+// The group's classes; its bytes' styles as their class gives them (blank
+// or not) go to `styles`, the style of the group's first byte, except those
+// before `from`, which are written back as they were.
+ZARVANE_UNCHECKED_READ inline GroupClasses classesAt(
+    quintptr group, int from, char *styles, __m128i blankStyle, __m128i otherStyle)
+{
+    GroupClasses c;
+    const __m128i offsets = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    for (int part = 0; part < 4; ++part) {
+        // The parts wholly before `from` are of no class.
+        const int shift = 16 * part;
+        if (shift + 16 <= from)
+            continue;
+        const __m128i v = blockAt(group + 16 * quintptr(part));
+        const __m128i blank = bytesIn(v, 1, 32);
+        const __m128i digit = bytesIn(v, '0', 10);
+        // Setting bit 5 folds the capitals onto the small letters.
+        const __m128i letter = bytesIn(_mm_or_si128(v, _mm_set1_epi8(0x20)), 'a', 26);
+        const __m128i ident = _mm_or_si128(_mm_or_si128(letter, digit), bytesEqual(v, '_'));
+        const __m128i stops = _mm_or_si128(
+            _mm_or_si128(bytesEqual(v, '\0'), bytesEqual(v, '"')), bytesEqual(v, '/'));
+        c.blank |= quint64(bitsOf(blank)) << shift;
+        c.digit |= quint64(bitsOf(digit)) << shift;
+        c.ident |= quint64(bitsOf(ident)) << shift;
+        c.stop |= quint64(bitsOf(stops)) << shift;
+        __m128i style
+            = _mm_or_si128(_mm_and_si128(blank, blankStyle), _mm_andnot_si128(blank, otherStyle));
+        char *to = styles + shift;
+        if (shift < from) {
+            const __m128i before = _mm_cmplt_epi8(offsets, _mm_set1_epi8(char(from - shift)));
+            const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i *>(to));
+            style = _mm_or_si128(_mm_and_si128(before, old), _mm_andnot_si128(before, style));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(to), style);
+    }
+    return c;
+}
+
+// What a group hands on to the next: the classes of its last byte, and the
+// start of a name that runs on into the next group (-1 if none).
+struct Carries {
+    quint64 ident = 0;
+    quint64 leadingDigit = 0;
+    qsizetype nameStart = -1;
+};
+
+// The bytes of a name of fewer than 32 bytes, 32 bytes from its start, and
+// which of them belong to it.
+struct NameBytes {
+    __m128i bytes[2];
+    __m128i inName[2];
+};
+
+// The caller makes sure that the 32 bytes from `at` lie in one page.
+ZARVANE_UNCHECKED_READ inline NameBytes nameBytesAt(quintptr at, qsizetype length)
+{
+    const __m128i offsets = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const __m128i count = _mm_set1_epi8(char(length));
+    NameBytes name {};
+    for (int half = 0; half < 2; ++half) {
+        name.bytes[half] = bytesAt(at + 16 * quintptr(half));
+        name.inName[half]
+            = _mm_cmplt_epi8(_mm_add_epi8(offsets, _mm_set1_epi8(char(16 * half))), count);
+    }
+    return name;
+}
+
+// The keyword hash of a name: its letters' weights summed at once.
+inline qint64 keywordHash(const NameBytes &name)
+{
+    __m128i sums = _mm_setzero_si128();
+    for (int half = 0; half < 2; ++half) {
+        const __m128i v = name.bytes[half];
+        // "A".."Z" weigh 1..26 and "a".."z" 2..27; digits and "_" nothing.
+        const __m128i upper
+            = _mm_and_si128(bytesIn(v, 'A', 26), _mm_sub_epi8(v, _mm_set1_epi8(64)));
+        const __m128i lower
+            = _mm_and_si128(bytesIn(v, 'a', 26), _mm_sub_epi8(v, _mm_set1_epi8(95)));
+        const __m128i weights = _mm_and_si128(_mm_or_si128(upper, lower), name.inName[half]);
+        sums = _mm_add_epi64(sums, _mm_sad_epu8(weights, _mm_setzero_si128()));
+    }
+    return qint64(_mm_cvtsi128_si64(sums))
+        + qint64(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+}
+
+// Whether the name is the zero-padded catalogue word at `padded`.
+inline bool sameWord(const NameBytes &name, const char *padded)
+{
+    const auto *word = reinterpret_cast<const __m128i *>(padded);
+    // Inside the name the bytes must match, after it the word must end.
+    const __m128i low
+        = _mm_cmpeq_epi8(_mm_load_si128(word), _mm_and_si128(name.bytes[0], name.inName[0]));
+    const __m128i high
+        = _mm_cmpeq_epi8(_mm_load_si128(word + 1), _mm_and_si128(name.bytes[1], name.inName[1]));
+    return bitsOf(_mm_and_si128(low, high)) == 0xffffu;
+}
+
+// The kind of a name (the catalogue word it is, or Identifier).
+inline TGMLTokenKind kindOfName(const NameBytes &name, const KeywordTable &keywords)
+{
+    const __m128i low = _mm_and_si128(name.bytes[0], name.inName[0]);
+    const __m128i high = _mm_and_si128(name.bytes[1], name.inName[1]);
+    const quint32 word = keywords.slotWord(KeywordTable::mixName(quint64(_mm_cvtsi128_si64(low)),
+        quint64(_mm_cvtsi128_si64(_mm_unpackhi_epi64(low, low))), quint64(_mm_cvtsi128_si64(high)),
+        quint64(_mm_cvtsi128_si64(_mm_unpackhi_epi64(high, high)))));
+    // Chosen without a branch: whether a name is a catalogue word is as
+    // good as random.
+    const auto found = quint8(-quint8(sameWord(name, keywords.paddedWord(word))));
+    return TGMLTokenKind(
+        (quint8(keywords.kindOfWord(word)) & found) | (quint8(TGMLTokenKind::Identifier) & ~found));
+}
+
+// The names of the group that begin or end before the first byte the token
+// step must take, each looked up when its length can be a catalogue word's
+// and drawn in its kind's style.
+struct NameLookup {
+    const uchar *p;
+    char *styles;
+    const KeywordTable &keywords;
+    const StyleOfKind &styleOf;
+
+    void name(qsizetype start, qsizetype end) const
+    {
+        const qsizetype length = end - start;
+        if (quint64(length - keywords.shortest())
+            > quint64(keywords.longest() - keywords.shortest()))
+            return;
+        const auto at = quintptr(p + start);
+        if ((at & 4095) > 4096 - 32) {
+            // The 32 bytes from the name would run into the next page.
+            qsizetype scanned = 0;
+            const TGMLTokenKind kind
+                = keywords.ClassifyIdentifier(reinterpret_cast<const char *>(p + start), scanned);
+            fillStylesExactly(styles + start, length, styleOf[quint8(kind)]);
+            return;
+        }
+        const NameBytes name = nameBytesAt(at, length);
+        // The style goes over the name's bytes whatever the kind, which
+        // costs less than a branch on it; the 32 bytes from the name's
+        // start lie within the line's styles and the room behind them.
+        const __m128i style = _mm_set1_epi8(styleOf[quint8(kindOfName(name, keywords))]);
+        for (int half = 0; half < 2; ++half) {
+            auto *to = reinterpret_cast<__m128i *>(styles + start + 16 * qsizetype(half));
+            const __m128i old = _mm_loadu_si128(to);
+            _mm_storeu_si128(to,
+                _mm_or_si128(_mm_and_si128(name.inName[half], style),
+                    _mm_andnot_si128(name.inName[half], old)));
+        }
+    }
+};
+
+// The group of classes `c` from bit `from` on (the bytes before it count as
+// no class at all, so that whatever comes at `from` begins a token; the
+// carries are then those of a fresh start): looks up its names up to the
+// first byte the token step must take, whose bit is returned (64 if none).
+inline int styleGroup(
+    const GroupClasses &c, int from, qsizetype base, Carries &carry, const NameLookup &names)
+{
+    const quint64 live = ~quint64(0) << from;
+    const quint64 ident = c.ident & live;
+    const quint64 digit = c.digit & live;
+    // Digits at the start of a run of identifier characters are single
+    // characters ("10", "2x"); the name begins at the run's first letter.
+    // Adding the run starts to the digits clears exactly those leading runs.
+    const quint64 runStarts = ident & ~((ident << 1) | carry.ident);
+    const quint64 leads = digit & (runStarts | carry.leadingDigit);
+    const quint64 leading = ((digit + leads) ^ digit) & digit;
+    const quint64 name = ident & ~leading;
+    const quint64 nameBefore = (name << 1) | quint64(carry.nameStart >= 0);
+    const quint64 stops = c.stop & live;
+    const int stopBit = stops ? std::countr_zero(stops) : 64;
+    const quint64 below = stopBit == 64 ? ~quint64(0) : (quint64(1) << stopBit) - 1;
+    quint64 starts = name & ~nameBefore & below;
+    quint64 ends = nameBefore & ~name;
+    carry.ident = ident >> 63;
+    carry.leadingDigit = leading >> 63;
+    // Starts and ends alternate; an end first closes the name carried in.
+    if (carry.nameStart >= 0 && ends) {
+        names.name(carry.nameStart, base + std::countr_zero(ends));
+        ends &= ends - 1;
+        carry.nameStart = -1;
+    }
+    while (starts) {
+        const qsizetype start = base + std::countr_zero(starts);
+        starts &= starts - 1;
+        if (!ends) {
+            carry.nameStart = start;
+            break;
+        }
+        names.name(start, base + std::countr_zero(ends));
+        ends &= ends - 1;
+    }
+    return stopBit;
+}
+
+// Code (what is not inside a string or a comment) from one position on, a
+// group at a time; the last group classified is kept, for the code that
+// follows a string or comment ending in it.
+class CodeStyler {
+public:
+    // `names` stays apart: the lookups it calls then cannot touch the
+    // group kept here, which can stay in registers.
+    CodeStyler(const NameLookup &names, const StyleOfKind &styleOf)
+        : m_p(names.p)
+        , m_styles(names.styles)
+        , m_blankStyle(_mm_set1_epi8(styleOf[quint8(TGMLTokenKind::Space)]))
+        , m_otherStyle(_mm_set1_epi8(styleOf[quint8(TGMLTokenKind::Other)]))
+        , m_names(names)
+    {
+    }
+
+    // Styles the code from `i` on; returns the position of the first byte
+    // the token step must take.
+    Q_ALWAYS_INLINE qsizetype from(qsizetype i)
+    {
+        const auto at = quintptr(m_p + i);
+        quintptr group = at & ~quintptr(63);
+        int from = int(at & 63);
+        Carries carry;
+        for (;; group += 64, from = 0) {
+            const auto base = qsizetype(group - quintptr(m_p));
+            // Back in the group of the last stop, whose bytes from there on
+            // have their styles already (the token step's are exact).
+            if (group != m_classified) {
+                m_classes = classesAt(group, from, m_styles + base, m_blankStyle, m_otherStyle);
+                m_classified = group;
+            }
+            const int bit = styleGroup(m_classes, from, base, carry, m_names);
+            if (bit < 64)
+                return base + bit;
+        }
+    }
+
+private:
+    const uchar *m_p;
+    char *m_styles;
+    __m128i m_blankStyle;
+    __m128i m_otherStyle;
+    const NameLookup &m_names;
+    quintptr m_classified = 0; // the group m_classes holds (none at first)
+    GroupClasses m_classes;
+};
+
+// The line's styles, 64 bytes at a time.
+inline qsizetype styleLine(const uchar *p, TGMLRange &range, const KeywordTable &keywords,
+    char *styles, const StyleOfKind &styleOf)
+{
+    // Names outside the catalogue keep the style of other characters.
+    if (styleOf[quint8(TGMLTokenKind::Identifier)] != styleOf[quint8(TGMLTokenKind::Other)])
+        return styleTokens(p, range, keywords, styles, styleOf);
+    const NameLookup names { p, styles, keywords, styleOf };
+    CodeStyler code(names, styleOf);
+    qsizetype i = 0;
+    for (;;) {
+        if (range != TGMLRange::BlockComment) {
+            i = code.from(i);
+            if (p[i] == 0) {
+                // A string left open by a line break never outlives its line.
+                range = TGMLRange::Normal;
+                return i;
+            }
+        }
+        // A string, a comment, a "/" or a block comment's body.
+        const qsizetype start = i;
+        const TGMLTokenKind kind = nextToken<true>(p, i, range, keywords);
+        if (kind == TGMLTokenKind::LineEnd)
+            return i;
+        fillStylesExactly(styles + start, i - start, styleOf[quint8(kind)]);
+    }
+}
+
+} // namespace simd
+#endif
+
+// The line's styles as the scanner uses them.
+inline qsizetype styleWholeLine(const uchar *p, TGMLRange &range, const KeywordTable &keywords,
+    char *styles, const StyleOfKind &styleOf)
+{
+#if defined(__SSE2__)
+    return simd::styleLine(p, range, keywords, styles, styleOf);
+#else
+    return styleTokens(p, range, keywords, styles, styleOf);
+#endif
+}
+
+} // namespace zarvane::scan
