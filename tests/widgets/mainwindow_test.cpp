@@ -341,6 +341,30 @@ TEST(Palette, PagesGroupsAndIconsStandWhereTheyShould)
     EXPECT_EQ(window.findChildren<PaletteIconLabel *>().size(), kPaletteIconCount);
 }
 
+// The page tabs keep their measurements; they stand where a plain tab widget
+// of the same pages puts them, whichever page is shown.
+TEST(Palette, TabsStandWhereAPlainTabWidgetPutsThem)
+{
+    PaletteWidget palette;
+    QTabWidget plain;
+    plain.setTabPosition(QTabWidget::East);
+    plain.setFixedWidth(palette.width());
+    plain.setDocumentMode(true);
+    for (int i = 0; i < palette.count(); ++i)
+        plain.addTab(new QWidget, palette.tabText(i));
+    palette.resize(102, 400);
+    plain.resize(102, 400);
+    palette.show();
+    plain.show();
+    for (int current = 0; current < palette.count(); ++current) {
+        palette.setCurrentIndex(current);
+        plain.setCurrentIndex(current);
+        for (int i = 0; i < palette.count(); ++i)
+            EXPECT_EQ(palette.tabBar()->tabRect(i), plain.tabBar()->tabRect(i))
+                << "tab " << i << " with page " << current << " shown";
+    }
+}
+
 // The group box that draws the icons gives each its tool tip and pointing
 // hand, and a click is a press and a release on the same icon.
 TEST(Palette, IconsShowTheirHintsAndTakeClicksWithinThemselves)
