@@ -38,26 +38,11 @@ void runUntilIdle()
     QApplication::processEvents(QEventLoop::AllEvents);
 }
 
-struct PhaseTimes { double wall[4] {}; double cpu[4] {}; int n = 0; };
-inline double cpuNow() { timespec t; clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t); return t.tv_sec * 1e3 + t.tv_nsec / 1e6; }
-inline double wallNow() { timespec t; clock_gettime(CLOCK_MONOTONIC, &t); return t.tv_sec * 1e3 + t.tv_nsec / 1e6; }
-template <typename Window> PhaseTimes &phases() { static PhaseTimes p; return p; }
 template <typename Window> void buildShowAndIdle(std::unique_ptr<QWidget> &window)
 {
-    auto &p = phases<Window>();
-    double w[5], c[5];
-    w[0] = wallNow(); c[0] = cpuNow();
     window = std::make_unique<Window>();
-    w[1] = wallNow(); c[1] = cpuNow();
     window->show();
-    w[2] = wallNow(); c[2] = cpuNow();
-    QApplication::processEvents(QEventLoop::AllEvents);
-    w[3] = wallNow(); c[3] = cpuNow();
-    QApplication::sendPostedEvents();
-    QApplication::processEvents(QEventLoop::AllEvents);
-    w[4] = wallNow(); c[4] = cpuNow();
-    for (int i = 0; i < 4; ++i) { p.wall[i] += w[i+1] - w[i]; p.cpu[i] += c[i+1] - c[i]; }
-    ++p.n;
+    runUntilIdle();
 }
 
 // Each side's window goes, untimed, before the next side starts.
@@ -78,8 +63,6 @@ void BM_MainWindowStartup(benchmark::State &state)
             [&](bool) { dropAndClear(window); });
     }
     dropAndClear(window);
-    for (auto *p : { &phases<MainWindow>(), &phases<bench::BareWindow>() })
-        fprintf(stderr, "build %.3f/%.3f show %.3f/%.3f proc1 %.3f/%.3f proc2 %.3f/%.3f (wall/cpu ms)\n", p->wall[0] / p->n, p->cpu[0] / p->n, p->wall[1] / p->n, p->cpu[1] / p->n, p->wall[2] / p->n, p->cpu[2] / p->n, p->wall[3] / p->n, p->cpu[3] / p->n);
 }
 BENCHMARK(BM_MainWindowStartup)->Unit(benchmark::kMillisecond)->UseManualTime();
 

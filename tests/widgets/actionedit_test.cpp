@@ -8,8 +8,8 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
-#include <QMenu>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QToolTip>
 
