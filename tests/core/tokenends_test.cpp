@@ -268,8 +268,8 @@ TEST(TokenEnds, VectorSearchesMatchTheScalarLoopsAndStayInsideTheLinesPage)
     alignas(32) char padded[32] = {};
     for (const char *word : { "if", "draw_text", "action_draw_health", "x" }) {
         std::memset(padded, 0, sizeof padded);
-        std::memcpy(padded, word, std::strlen(word));
-        for (const std::string candidate :
+        std::copy_n(word, std::strlen(word), padded);
+        for (const std::string &candidate :
             { std::string(word), std::string(word) + "_", std::string(word).substr(1),
                 std::string(word, std::strlen(word) - 1), std::string(31, 'z'), std::string() })
             expectSameComparison(page, padded, candidate);
@@ -400,6 +400,36 @@ std::vector<char> stylesLineByLine(TSynGMLSyn &scanner, const std::vector<std::s
 // start in, and wherever the run lies: in a heap buffer of exactly its
 // size and at each of the 64 offsets from either edge of a page that
 // cannot be read past.
+void expectRunStyledAsLineByLine(
+    GuardedPage &page, TSynGMLSyn &scanner, const std::vector<std::string> &lines)
+{
+    const size_t count = lines.size();
+    const LineRun run = lineRun(lines);
+    std::vector<char> text(run.text.begin(), run.text.end());
+    text.push_back('\0');
+    for (const TGMLRange before :
+        { TGMLRange::Normal, TGMLRange::BlockComment, TGMLRange::InString }) {
+        for (const scan::StyleOfKind &styleOf : { stylesOfKinds(true), stylesOfKinds(false) }) {
+            for (const size_t stopAfter : { count, (count + 1) / 2 }) {
+                ASSERT_EQ(stylesOfRun(scanner, text.data(), run, stopAfter, before, styleOf),
+                    stylesLineByLine(scanner, lines, stopAfter, before, styleOf));
+            }
+        }
+        const scan::StyleOfKind styleOf = stylesOfKinds(true);
+        const std::vector<char> expected = stylesLineByLine(scanner, lines, count, before, styleOf);
+        for (size_t offset = 0; offset < 64; ++offset) {
+            ASSERT_EQ(
+                stylesOfRun(scanner, page.atStart(run.text, offset), run, count, before, styleOf),
+                expected)
+                << "from the page's start " << offset;
+            ASSERT_EQ(
+                stylesOfRun(scanner, page.atEnd(run.text, offset), run, count, before, styleOf),
+                expected)
+                << "from the page's end " << offset;
+        }
+    }
+}
+
 TEST(TokenEnds, ConsecutiveLinesStyledInOneCallAreStyledAsLineByLine)
 {
     GuardedPage page;
@@ -415,34 +445,10 @@ TEST(TokenEnds, ConsecutiveLinesStyledInOneCallAreStyledAsLineByLine)
             lines.push_back(cases[n]);
         }
         count = lines.size();
-        const LineRun run = lineRun(lines);
         SCOPED_TRACE(first);
-        std::vector<char> text(run.text.begin(), run.text.end());
-        text.push_back('\0');
-        for (const TGMLRange before :
-            { TGMLRange::Normal, TGMLRange::BlockComment, TGMLRange::InString }) {
-            for (const scan::StyleOfKind &styleOf : { stylesOfKinds(true), stylesOfKinds(false) }) {
-                for (const size_t stopAfter : { count, (count + 1) / 2 }) {
-                    const std::vector<char> expected
-                        = stylesLineByLine(scanner, lines, stopAfter, before, styleOf);
-                    ASSERT_EQ(stylesOfRun(scanner, text.data(), run, stopAfter, before, styleOf),
-                        expected);
-                }
-            }
-            const scan::StyleOfKind styleOf = stylesOfKinds(true);
-            const std::vector<char> expected
-                = stylesLineByLine(scanner, lines, count, before, styleOf);
-            for (size_t offset = 0; offset < 64; ++offset) {
-                ASSERT_EQ(stylesOfRun(
-                              scanner, page.atStart(run.text, offset), run, count, before, styleOf),
-                    expected)
-                    << "from the page's start " << offset;
-                ASSERT_EQ(
-                    stylesOfRun(scanner, page.atEnd(run.text, offset), run, count, before, styleOf),
-                    expected)
-                    << "from the page's end " << offset;
-            }
-        }
+        expectRunStyledAsLineByLine(page, scanner, lines);
+        if (HasFatalFailure())
+            return;
     }
 }
 
