@@ -65,8 +65,13 @@ qsizetype scanLines(TSynGMLSyn &scanner, const QByteArray &lines)
     char *to = styles.data() + scan::kStyleRoom;
     scanner.ClearRange();
     qsizetype lineCount = 0;
-    for (qsizetype at = 0; at < lines.size(); ++lineCount)
-        at += scanner.StyleLine(lines.constData() + at, to + at, styleOfKind) + 1;
+    if (lines.isEmpty())
+        return 0;
+    // The lines in one call, each starting right after the last one's zero.
+    scanner.StyleLines(lines.constData(), 0, to, styleOfKind, [&](qsizetype end, int) {
+        ++lineCount;
+        return end + 1 < lines.size() ? end + 1 : qsizetype(-1);
+    });
     return lineCount + to[lines.size() / 2];
 }
 

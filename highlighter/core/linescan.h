@@ -329,16 +329,11 @@ private:
     GroupClasses m_classes;
 };
 
-// The line's styles, 64 bytes at a time.
-inline qsizetype styleLine(const uchar *p, TGMLRange &range, const KeywordTable &keywords,
-    char *styles, const StyleOfKind &styleOf)
+// The styles of the line from `i` on, 64 bytes at a time, with `code`
+// working on the buffer the line lies in; returns the position of its zero.
+inline qsizetype styleLineFrom(CodeStyler &code, const uchar *p, qsizetype i, TGMLRange &range,
+    const KeywordTable &keywords, char *styles, const StyleOfKind &styleOf)
 {
-    // Names outside the catalogue keep the style of other characters.
-    if (styleOf[quint8(TGMLTokenKind::Identifier)] != styleOf[quint8(TGMLTokenKind::Other)])
-        return styleTokens(p, range, keywords, styles, styleOf);
-    const NameLookup names { p, styles, keywords, styleOf };
-    CodeStyler code(names, styleOf);
-    qsizetype i = 0;
     for (;;) {
         if (range != TGMLRange::BlockComment) {
             i = code.from(i);
@@ -357,8 +352,66 @@ inline qsizetype styleLine(const uchar *p, TGMLRange &range, const KeywordTable 
     }
 }
 
+// Whether names are drawn like other characters, which the group classes
+// take for granted; otherwise the styles are filled token by token.
+inline bool namesDrawnAsOthers(const StyleOfKind &styleOf)
+{
+    return styleOf[quint8(TGMLTokenKind::Identifier)] == styleOf[quint8(TGMLTokenKind::Other)];
+}
+
+// The line's styles, 64 bytes at a time.
+inline qsizetype styleLine(const uchar *p, TGMLRange &range, const KeywordTable &keywords,
+    char *styles, const StyleOfKind &styleOf)
+{
+    if (!namesDrawnAsOthers(styleOf))
+        return styleTokens(p, range, keywords, styles, styleOf);
+    const NameLookup names { p, styles, keywords, styleOf };
+    CodeStyler code(names, styleOf);
+    return styleLineFrom(code, p, 0, range, keywords, styles, styleOf);
+}
+
+// Consecutive lines: the code styler outlives each line, so that the group
+// holding one line's zero and the next line's start is classified once.
+// The group's bytes past the zero then keep the styles their class gave
+// them, as a fresh classification would give them again.
+template <typename LineDone>
+inline void styleLines(const uchar *p, qsizetype from, TGMLRange &range,
+    const KeywordTable &keywords, char *styles, const StyleOfKind &styleOf, LineDone &&lineDone)
+{
+    const NameLookup names { p, styles, keywords, styleOf };
+    CodeStyler code(names, styleOf);
+    for (qsizetype i = from; i >= 0;) {
+        const qsizetype end = styleLineFrom(code, p, i, range, keywords, styles, styleOf);
+        i = lineDone(end, range);
+    }
+}
+
 } // namespace simd
 #endif
+
+// Consecutive lines of the buffer at `p`, each ending with a zero, the
+// first starting at `from`, styled as styleWholeLine styles each of them,
+// their styles going to the same offsets of `styles`. After each line,
+// `lineDone(end, range)` gets the position of its zero and the range after
+// it, and returns where the next line starts (past the zero), or -1 to
+// stop. It may write the styles of the bytes from the zero up to that
+// start, but none beyond it.
+template <typename LineDone>
+inline void styleWholeLines(const uchar *p, qsizetype from, TGMLRange &range,
+    const KeywordTable &keywords, char *styles, const StyleOfKind &styleOf, LineDone &&lineDone)
+{
+#if defined(__SSE2__)
+    if (simd::namesDrawnAsOthers(styleOf)) {
+        simd::styleLines(p, from, range, keywords, styles, styleOf, lineDone);
+        return;
+    }
+#endif
+    for (qsizetype i = from; i >= 0;) {
+        // Scanned first: the range handed on is the one after the line.
+        const qsizetype end = i + styleTokens(p + i, range, keywords, styles + i, styleOf);
+        i = lineDone(end, range);
+    }
+}
 
 // The line's styles as the scanner uses them.
 inline qsizetype styleWholeLine(const uchar *p, TGMLRange &range, const KeywordTable &keywords,

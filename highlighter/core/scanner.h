@@ -80,6 +80,26 @@ public:
         return end;
     }
 
+    // StyleLine over consecutive lines of `text`, each ending with a zero,
+    // the first starting at `from` in the current range: the style of
+    // `text[i]` goes to `styles[i]`, exactly as StyleLine styles each line
+    // on its own. After each line `lineDone(end, range)` gets the position
+    // of the line's zero and the range after it (as CurrentRange gives it),
+    // and returns where the next line starts, past the zero, or -1 to stop;
+    // it may write the styles from the zero up to that start, no further.
+    // The buffer needs scan::kStyleRoom bytes of room around the styles;
+    // the range after the last line is kept.
+    template <typename LineDone>
+    void StyleLines(const char *text, qsizetype from, char *styles,
+        const scan::StyleOfKind &styleOf, LineDone &&lineDone)
+    {
+        const auto *p = reinterpret_cast<const uchar *>(text);
+        TGMLRange range = m_range;
+        scan::styleWholeLines(p, from, range, *m_keywords, styles, styleOf,
+            [&](qsizetype end, TGMLRange after) { return lineDone(end, int(after)); });
+        m_range = range;
+    }
+
     TGMLTokenKind TokenKind() const { return m_kind; }
     qsizetype TokenStart() const { return m_tokenStart; }
     qsizetype TokenLength() const { return m_run - m_tokenStart; }

@@ -165,65 +165,75 @@ void GmlLexer::styleText(int start, int end)
 {
     if (!editor())
         return;
-    const long lineCount = send(QsciScintillaBase::SCI_GETLINECOUNT);
     const long length = send(QsciScintillaBase::SCI_GETLENGTH);
-    long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, start);
-    const long lastLine = send(QsciScintillaBase::SCI_LINEFROMPOSITION, std::max(start, end - 1));
-    int range
-        = line == 0 ? int(TGMLRange::Normal) : int(send(QsciScintillaBase::SCI_GETLINESTATE, line));
+    StylingPass pass;
+    pass.lineCount = send(QsciScintillaBase::SCI_GETLINECOUNT);
+    pass.line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, start);
+    pass.lastLine = send(QsciScintillaBase::SCI_LINEFROMPOSITION, std::max(start, end - 1));
+    pass.range = pass.line == 0 ? int(TGMLRange::Normal)
+                                : int(send(QsciScintillaBase::SCI_GETLINESTATE, pass.line));
     // Styling asked for above the first edit (a recolouring, cleared styles)
     // means the old styles below may not stand.
-    if (line < m_firstEdit)
-        m_styledLines = std::min(m_styledLines, line);
-    long position = positionOfLine(line);
+    if (pass.line < m_firstEdit)
+        m_styledLines = std::min(m_styledLines, pass.line);
+    long position = positionOfLine(pass.line);
     send(QsciScintillaBase::SCI_STARTSTYLING, position);
     // Whole lines are styled in batches of about kBatchBytes, each handed to
-    // the editor in one message.
-    for (bool more = true; more;) {
-        long batchLast = lastLine;
+    // the editor in one message; the scanner styles a batch's lines in one
+    // call, which stops where the batch or the styling ends.
+    static const scan::StyleOfKind &styleOfKind = styleOfKinds();
+    while (pass.more) {
+        pass.batchLast = pass.lastLine;
         if (position + kBatchBytes < length) {
             const long reach
                 = send(QsciScintillaBase::SCI_LINEFROMPOSITION, position + kBatchBytes);
-            batchLast = std::clamp(reach, line, lastLine);
+            pass.batchLast = std::clamp(reach, pass.line, pass.lastLine);
         }
-        loadBatch(position, positionOfLine(batchLast + 1));
-        qsizetype done = 0; // bytes of the batch styled so far
-        for (;; ++line) {
-            done = styleBatchLine(done, range);
-            const long next = line + 1;
-            if (next >= lineCount) {
-                m_styledLines = lineCount;
-                more = false;
-                break;
-            }
-            const int stored = int(send(QsciScintillaBase::SCI_GETLINESTATE, next));
-            if (stored != range)
-                send(QsciScintillaBase::SCI_SETLINESTATE, next, range);
-            if (next >= m_mustScanTo && next < m_styledLines && stored == range) {
-                // The edits are behind us and this line starts as it did
-                // before, so the lines up to the old styled end need no new
-                // styles.
-                setStyles(done);
-                send(QsciScintillaBase::SCI_STARTSTYLING, positionOfLine(m_styledLines));
-                done = 0;
-                more = false;
-                break;
-            }
-            if (line >= lastLine) {
-                m_styledLines = next;
-                more = false;
-                break;
-            }
-            if (line >= batchLast) {
-                ++line;
-                break;
-            }
-        }
-        setStyles(done);
-        position += done;
+        loadBatch(position, positionOfLine(pass.batchLast + 1));
+        pass.done = 0;
+        m_scanner.RestoreRange(pass.range);
+        m_scanner.StyleLines(m_text.constData(), 0, stylesAt(0), styleOfKind,
+            [&](qsizetype scanned, int range) { return afterLine(pass, scanned, range); });
+        setStyles(pass.done);
+        position += pass.done;
     }
     m_mustScanTo = 0;
     m_firstEdit = kNoEdit;
+}
+
+// The line `pass.line` of the batch has been scanned up to `scanned`,
+// leaving `range`: styles the rest of it and its line break, stores the
+// range for the next line, and returns where the next line starts in the
+// batch, or -1 when the batch or the styling ends there.
+qsizetype GmlLexer::afterLine(StylingPass &pass, qsizetype scanned, int range)
+{
+    pass.range = range;
+    pass.done = styleLineBreak(scanned);
+    const long next = pass.line + 1;
+    if (next >= pass.lineCount) {
+        m_styledLines = pass.lineCount;
+        pass.more = false;
+        return -1;
+    }
+    const int stored = int(send(QsciScintillaBase::SCI_GETLINESTATE, next));
+    if (stored != range)
+        send(QsciScintillaBase::SCI_SETLINESTATE, next, range);
+    if (next >= m_mustScanTo && next < m_styledLines && stored == range) {
+        // The edits are behind us and this line starts as it did before, so
+        // the lines up to the old styled end need no new styles.
+        setStyles(pass.done);
+        send(QsciScintillaBase::SCI_STARTSTYLING, positionOfLine(m_styledLines));
+        pass.done = 0;
+        pass.more = false;
+        return -1;
+    }
+    if (pass.line >= pass.lastLine) {
+        m_styledLines = next;
+        pass.more = false;
+        return -1;
+    }
+    pass.line = next;
+    return next > pass.batchLast ? -1 : pass.done;
 }
 
 // The document's bytes from `begin` to `end`, and a copy of them for the
@@ -241,17 +251,14 @@ void GmlLexer::loadBatch(long begin, long end)
     m_styles.resize(scan::kStyleRoom + size + scan::kStyleRoom);
 }
 
-// Styles the line that starts `from` bytes into the batch, and its line
-// break; returns where the next line starts and leaves the range after it.
-qsizetype GmlLexer::styleBatchLine(qsizetype from, int &range)
+// Styles what follows the scanned part of a line that stops at `scanned`
+// bytes into the batch: the bytes up to its line break, and the break;
+// returns where the next line starts. The styles of the next line's bytes
+// are left alone: the scanner may have written them already.
+qsizetype GmlLexer::styleLineBreak(qsizetype scanned)
 {
-    static const scan::StyleOfKind &styleOfKind = styleOfKinds();
     const qsizetype size = m_text.size() - 1;
     char *styles = stylesAt(0);
-    m_scanner.RestoreRange(range);
-    const qsizetype scanned
-        = from + m_scanner.StyleLine(m_text.constData() + from, styles + from, styleOfKind);
-    range = m_scanner.CurrentRange();
     // A zero byte inside the line ends it for the scanner: the text after it
     // is not scanned, up to the line break.
     qsizetype contentEnd = scanned;
@@ -262,8 +269,10 @@ qsizetype GmlLexer::styleBatchLine(qsizetype from, int &range)
     // The line break (one or two bytes) is drawn as blank space.
     qsizetype next = contentEnd;
     if (next < size) {
-        styles[next] = styles[next + 1] = char(styleOf(GmlAttributeId::Space));
-        next += (m_source[next] == '\r' && next + 1 < size && m_source[next + 1] == '\n') ? 2 : 1;
+        const qsizetype breakLength
+            = (m_source[next] == '\r' && next + 1 < size && m_source[next + 1] == '\n') ? 2 : 1;
+        styles[next] = styles[next + breakLength - 1] = char(styleOf(GmlAttributeId::Space));
+        next += breakLength;
     }
     return next;
 }

@@ -48,7 +48,19 @@ public:
 private:
     void noteModified(int position, int modificationType, int length, int linesAdded);
     void loadBatch(long begin, long end);
-    qsizetype styleBatchLine(qsizetype from, int &range);
+    // Where a styling pass stands: the line being styled, the last line
+    // asked for and the last of the batch, and the range the line starts in.
+    struct StylingPass {
+        long line = 0;
+        long lastLine = 0;
+        long batchLast = 0;
+        long lineCount = 0;
+        int range = 0;
+        qsizetype done = 0; // bytes of the batch styled so far
+        bool more = true;
+    };
+    qsizetype afterLine(StylingPass &pass, qsizetype scanned, int range);
+    qsizetype styleLineBreak(qsizetype scanned);
     void setStyles(qsizetype count);
     long positionOfLine(long line) const;
     long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;

@@ -6,6 +6,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -267,8 +268,8 @@ TEST(TokenEnds, VectorSearchesMatchTheScalarLoopsAndStayInsideTheLinesPage)
     alignas(32) char padded[32] = {};
     for (const char *word : { "if", "draw_text", "action_draw_health", "x" }) {
         std::memset(padded, 0, sizeof padded);
-        std::memcpy(padded, word, std::strlen(word));
-        for (const std::string candidate :
+        std::copy_n(word, std::strlen(word), padded);
+        for (const std::string &candidate :
             { std::string(word), std::string(word) + "_", std::string(word).substr(1),
                 std::string(word, std::strlen(word) - 1), std::string(31, 'z'), std::string() })
             expectSameComparison(page, padded, candidate);
@@ -278,10 +279,8 @@ TEST(TokenEnds, VectorSearchesMatchTheScalarLoopsAndStayInsideTheLinesPage)
 // Whole-line styles: names are looked up from their own bytes, so the
 // lines below put catalogue words, their neighbours and leading digits
 // across 64-byte boundaries and against the page's edges.
-TEST(TokenEnds, WholeLineStylesAreThoseOfTheTokensWhereverTheLineLies)
+std::vector<std::string> wholeLineCases()
 {
-    GuardedPage page;
-    TSynGMLSyn scanner;
     const std::string spaces60(60, ' ');
     std::vector<std::string> lines = edgeLines();
     for (const std::string &line : std::initializer_list<std::string> {
@@ -308,8 +307,149 @@ TEST(TokenEnds, WholeLineStylesAreThoseOfTheTokensWhereverTheLineLies)
     }
     for (const std::string &line : randomLines())
         lines.push_back(line);
-    for (const std::string &line : lines)
+    return lines;
+}
+
+TEST(TokenEnds, WholeLineStylesAreThoseOfTheTokensWhereverTheLineLies)
+{
+    GuardedPage page;
+    TSynGMLSyn scanner;
+    for (const std::string &line : wholeLineCases())
         expectStylesOfTokens(page, scanner, line);
+}
+
+// A run of lines laid out as the editor's batch lays them: each line ends
+// with a zero, and after every other line a second zero stands for the
+// second byte of a two-byte line break, which the caller skips.
+struct LineRun {
+    std::string text;
+    std::vector<qsizetype> starts; // of each line, then one past the text
+};
+
+LineRun lineRun(const std::vector<std::string> &lines)
+{
+    LineRun run;
+    for (size_t n = 0; n < lines.size(); ++n) {
+        run.starts.push_back(qsizetype(run.text.size()));
+        run.text += lines[n];
+        run.text += n % 2 ? std::string(2, '\0') : std::string(1, '\0');
+    }
+    run.starts.push_back(qsizetype(run.text.size()));
+    // The last zero is the one the placement puts after the text.
+    run.text.pop_back();
+    return run;
+}
+
+// The run styled in one call from `before`, stopped after `stopAfter`
+// lines: each line's styles followed by the range after it, as
+// stylesOfLine gives them, and the line's end. The caller marks the bytes
+// between lines as the editor marks its line breaks.
+std::vector<char> stylesOfRun(TSynGMLSyn &scanner, const char *text, const LineRun &run,
+    size_t stopAfter, TGMLRange before, const scan::StyleOfKind &styleOf)
+{
+    const auto size = qsizetype(run.text.size());
+    std::vector<char> buffer(size_t(scan::kStyleRoom + size + 1 + scan::kStyleRoom));
+    for (size_t i = 0; i < buffer.size(); ++i)
+        buffer[i] = char(100 + i % 7);
+    const std::vector<char> pattern = buffer;
+    char *styles = buffer.data() + scan::kStyleRoom;
+    std::vector<qsizetype> ends;
+    std::vector<char> ranges;
+    scanner.RestoreRange(int(before));
+    scanner.StyleLines(text, 0, styles, styleOf, [&](qsizetype end, int range) {
+        const qsizetype next = run.starts[ends.size() + 1];
+        ends.push_back(end);
+        ranges.push_back(char(range));
+        std::memset(styles + end, 'Z', size_t(next - end));
+        return ends.size() < stopAfter ? next : qsizetype(-1);
+    });
+    EXPECT_TRUE(std::equal(buffer.begin(), buffer.begin() + scan::kStyleRoom, pattern.begin()));
+    EXPECT_EQ(char(scanner.CurrentRange()), ranges.back());
+    std::vector<char> result;
+    for (size_t n = 0; n < ends.size(); ++n) {
+        const qsizetype start = run.starts[n];
+        const qsizetype next = run.starts[n + 1];
+        result.insert(result.end(), styles + start, styles + ends[n]);
+        result.push_back(ranges[n]);
+        // The line's end, and the marks between lines left as made.
+        result.push_back(char(ends[n] - start));
+        EXPECT_TRUE(std::all_of(styles + ends[n], styles + next, [](char c) { return c == 'Z'; }));
+    }
+    return result;
+}
+
+// Each line of the run styled on its own by StyleLine, the range carried
+// from line to line: the reference for the run in one call.
+std::vector<char> stylesLineByLine(TSynGMLSyn &scanner, const std::vector<std::string> &lines,
+    size_t stopAfter, TGMLRange before, const scan::StyleOfKind &styleOf)
+{
+    std::vector<char> result;
+    TGMLRange range = before;
+    for (size_t n = 0; n < stopAfter; ++n) {
+        const std::vector<char> styles = stylesOfLine(scanner, lines[n].c_str(), range, styleOf);
+        result.insert(result.end(), styles.begin(), styles.end());
+        result.push_back(char(lines[n].size()));
+        range = TGMLRange(quint8(styles.back()));
+    }
+    return result;
+}
+
+// Runs of the lines above styled in one call give each line the styles,
+// end and range that StyleLine gives it line by line, whether the call
+// goes to the run's end or is stopped halfway, in every range the run may
+// start in, and wherever the run lies: in a heap buffer of exactly its
+// size and at each of the 64 offsets from either edge of a page that
+// cannot be read past.
+void expectRunStyledAsLineByLine(
+    GuardedPage &page, TSynGMLSyn &scanner, const std::vector<std::string> &lines)
+{
+    const size_t count = lines.size();
+    const LineRun run = lineRun(lines);
+    std::vector<char> text(run.text.begin(), run.text.end());
+    text.push_back('\0');
+    for (const TGMLRange before :
+        { TGMLRange::Normal, TGMLRange::BlockComment, TGMLRange::InString }) {
+        for (const scan::StyleOfKind &styleOf : { stylesOfKinds(true), stylesOfKinds(false) }) {
+            for (const size_t stopAfter : { count, (count + 1) / 2 }) {
+                ASSERT_EQ(stylesOfRun(scanner, text.data(), run, stopAfter, before, styleOf),
+                    stylesLineByLine(scanner, lines, stopAfter, before, styleOf));
+            }
+        }
+        const scan::StyleOfKind styleOf = stylesOfKinds(true);
+        const std::vector<char> expected = stylesLineByLine(scanner, lines, count, before, styleOf);
+        for (size_t offset = 0; offset < 64; ++offset) {
+            ASSERT_EQ(
+                stylesOfRun(scanner, page.atStart(run.text, offset), run, count, before, styleOf),
+                expected)
+                << "from the page's start " << offset;
+            ASSERT_EQ(
+                stylesOfRun(scanner, page.atEnd(run.text, offset), run, count, before, styleOf),
+                expected)
+                << "from the page's end " << offset;
+        }
+    }
+}
+
+TEST(TokenEnds, ConsecutiveLinesStyledInOneCallAreStyledAsLineByLine)
+{
+    GuardedPage page;
+    TSynGMLSyn scanner;
+    const std::vector<std::string> cases = wholeLineCases();
+    for (size_t first = 0, count = 1; first < cases.size(); first += count, count = count % 6 + 1) {
+        // Runs of one to six lines, short enough for the page.
+        std::vector<std::string> lines;
+        for (size_t n = first, bytes = 0; n < std::min(first + count, cases.size()); ++n) {
+            bytes += cases[n].size() + 2;
+            if (bytes > 2048 && !lines.empty())
+                break;
+            lines.push_back(cases[n]);
+        }
+        count = lines.size();
+        SCOPED_TRACE(first);
+        expectRunStyledAsLineByLine(page, scanner, lines);
+        if (HasFatalFailure())
+            return;
+    }
 }
 
 } // namespace
