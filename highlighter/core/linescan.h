@@ -35,15 +35,6 @@ using StyleOfKind = std::array<char, gmlTokenKindCount>;
 // bytes before its start.
 inline constexpr qsizetype kStyleRoom = 64;
 
-// `length` style bytes, eight at a time: the last store may run past them,
-// into the room behind the line.
-inline void fillStyles(char *to, qsizetype length, char style)
-{
-    const quint64 eight = quint64(quint8(style)) * 0x0101010101010101ull;
-    for (qsizetype i = 0; i < length; i += 8)
-        std::memcpy(to + i, &eight, 8);
-}
-
 // Exactly `length` style bytes (the bytes behind them keep their styles).
 inline void fillStylesExactly(char *to, qsizetype length, char style)
 {
@@ -151,24 +142,6 @@ ZARVANE_UNCHECKED_READ inline NameBytes nameBytesAt(quintptr at, qsizetype lengt
             = _mm_cmplt_epi8(_mm_add_epi8(offsets, _mm_set1_epi8(char(16 * half))), count);
     }
     return name;
-}
-
-// The keyword hash of a name: its letters' weights summed at once.
-inline qint64 keywordHash(const NameBytes &name)
-{
-    __m128i sums = _mm_setzero_si128();
-    for (int half = 0; half < 2; ++half) {
-        const __m128i v = name.bytes[half];
-        // "A".."Z" weigh 1..26 and "a".."z" 2..27; digits and "_" nothing.
-        const __m128i upper
-            = _mm_and_si128(bytesIn(v, 'A', 26), _mm_sub_epi8(v, _mm_set1_epi8(64)));
-        const __m128i lower
-            = _mm_and_si128(bytesIn(v, 'a', 26), _mm_sub_epi8(v, _mm_set1_epi8(95)));
-        const __m128i weights = _mm_and_si128(_mm_or_si128(upper, lower), name.inName[half]);
-        sums = _mm_add_epi64(sums, _mm_sad_epu8(weights, _mm_setzero_si128()));
-    }
-    return qint64(_mm_cvtsi128_si64(sums))
-        + qint64(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
 }
 
 // Whether the name is the zero-padded catalogue word at `padded`.
@@ -359,17 +332,6 @@ inline bool namesDrawnAsOthers(const StyleOfKind &styleOf)
     return styleOf[quint8(TGMLTokenKind::Identifier)] == styleOf[quint8(TGMLTokenKind::Other)];
 }
 
-// The line's styles, 64 bytes at a time.
-inline qsizetype styleLine(const uchar *p, TGMLRange &range, const KeywordTable &keywords,
-    char *styles, const StyleOfKind &styleOf)
-{
-    if (!namesDrawnAsOthers(styleOf))
-        return styleTokens(p, range, keywords, styles, styleOf);
-    const NameLookup names { p, styles, keywords, styleOf };
-    CodeStyler code(names, styleOf);
-    return styleLineFrom(code, p, 0, range, keywords, styles, styleOf);
-}
-
 // Consecutive lines: the code styler outlives each line, so that the group
 // holding one line's zero and the next line's start is classified once.
 // The group's bytes past the zero then keep the styles their class gave
@@ -390,8 +352,9 @@ inline void styleLines(const uchar *p, qsizetype from, TGMLRange &range,
 #endif
 
 // Consecutive lines of the buffer at `p`, each ending with a zero, the
-// first starting at `from`, styled as styleWholeLine styles each of them,
-// their styles going to the same offsets of `styles`. After each line,
+// first starting at `from`, each styled as it would be alone (a line's
+// styles do not depend on the lines around it), their styles going to the
+// same offsets of `styles`. After each line,
 // `lineDone(end, range)` gets the position of its zero and the range after
 // it, and returns where the next line starts (past the zero), or -1 to
 // stop. It may write the styles of the bytes from the zero up to that
@@ -413,15 +376,16 @@ inline void styleWholeLines(const uchar *p, qsizetype from, TGMLRange &range,
     }
 }
 
-// The line's styles as the scanner uses them.
+// The line's styles as the scanner uses them: a run of one line.
 inline qsizetype styleWholeLine(const uchar *p, TGMLRange &range, const KeywordTable &keywords,
     char *styles, const StyleOfKind &styleOf)
 {
-#if defined(__SSE2__)
-    return simd::styleLine(p, range, keywords, styles, styleOf);
-#else
-    return styleTokens(p, range, keywords, styles, styleOf);
-#endif
+    qsizetype zero = 0;
+    styleWholeLines(p, 0, range, keywords, styles, styleOf, [&zero](qsizetype end, TGMLRange) {
+        zero = end;
+        return qsizetype(-1);
+    });
+    return zero;
 }
 
 } // namespace zarvane::scan
