@@ -23,12 +23,17 @@ RecentFiles::RecentFiles(FileCommands &files, QWidget &parent, const QSettings &
     // Read again each time the menu opens: another Zarvane may have added
     // to the list meanwhile.
     connect(m_menu, &QMenu::aboutToShow, this, &RecentFiles::rebuild);
-    fill(tidyRecentFiles(kRecentFiles.read(settings)));
+    fill(RecentFiles::files(settings));
 }
 
 QStringList RecentFiles::files() const
 {
-    return tidyRecentFiles(kRecentFiles.read());
+    return files(QSettings());
+}
+
+QStringList RecentFiles::files(const QSettings &settings)
+{
+    return tidyRecentFiles(kRecentFiles.read(settings));
 }
 
 void RecentFiles::clear()

@@ -30,6 +30,7 @@ private:
     void remember(const QString &path);
     void forgetIfGone(const QString &path);
     void rebuild();
+    static QStringList files(const QSettings &settings);
     // Adds the entries of `list` and "Clear Menu" to the empty menu.
     void fill(const QStringList &list);
 
