@@ -104,6 +104,11 @@ MainWindow::MainWindow(QWidget *parent)
 
     m_files = new FileCommands(*this, settings);
 
+    // The native window is made now rather than at the first show, so that
+    // where the platform knows the frame's size before the window is shown,
+    // the first layout is already the final one, instead of everything
+    // being laid out once for the outer size and again for the inner one.
+    create();
     applyOuterSize();
 }
 
