@@ -173,10 +173,10 @@ bool PaletteIconLabel::isVisible() const
     return groupBox()->isVisible();
 }
 
-const QPixmap &PaletteIconLabel::picture()
+const QImage &PaletteIconLabel::picture()
 {
     if (m_picture.isNull())
-        m_picture = zarvane::picture(u"icons/"_s + objectName());
+        m_picture = pictureImage(u"icons/"_s + objectName());
     return m_picture;
 }
 
@@ -220,7 +220,7 @@ void PaletteGroupBox::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     for (PaletteIconLabel *icon : std::as_const(m_icons))
         if (event->rect().intersects(icon->geometry()))
-            painter.drawPixmap(icon->geometry().topLeft(), icon->picture());
+            painter.drawImage(icon->geometry().topLeft(), icon->picture());
 }
 
 void PaletteGroupBox::mousePressEvent(QMouseEvent *event)
@@ -280,11 +280,17 @@ PaletteWidget::PaletteWidget(QWidget *parent)
     setFixedWidth(102);
     setDocumentMode(true);
 
-    for (const PalettePage &page : palettePages()) {
+    // Each tab added lays out all the tabs before it again, eliding and
+    // measuring their captions; the captions are given once all the tabs
+    // stand, so that this is done for empty ones.
+    const auto &pages = palettePages();
+    for (const PalettePage &page : pages) {
         auto *sheet = new QWidget(this);
         sheet->setObjectName(page.name);
-        addTab(sheet, page.caption);
+        addTab(sheet, QString());
     }
+    for (int index = 0; index < count(); ++index)
+        setTabText(index, pages.at(index).caption);
     m_built = QList<bool>(count(), false);
     // Tab from the editor lands on the page tabs (the icons stay unfocusable).
     tabBar()->setFocusPolicy(Qt::TabFocus);

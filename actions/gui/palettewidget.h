@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QImage>
 #include <QList>
-#include <QPixmap>
 #include <QPointer>
 #include <QTabWidget>
 
@@ -29,7 +29,7 @@ public:
     bool isVisible() const;
     // Its picture, fetched when first drawn, so that start-up fetches only
     // the first page's.
-    const QPixmap &picture();
+    const QImage &picture();
 
     // What a click does; also the press action offered to screen readers.
     void press() { emit clicked(objectName()); }
@@ -40,7 +40,7 @@ signals:
 private:
     QString m_hint;
     QPoint m_place;
-    QPixmap m_picture;
+    QImage m_picture;
 };
 
 // A group box of the palette, which draws its icons and handles the mouse

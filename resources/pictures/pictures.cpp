@@ -25,18 +25,26 @@ bool doubled()
     return qApp->devicePixelRatio() > 1.0;
 }
 
+QString picturePath(const QString &name, bool twice)
+{
+    return u":/pictures/"_s + name + (twice ? u"@2x.argb"_s : u".argb"_s);
+}
+
+// The pictures at their own size are stored uncompressed, so this is a
+// view of the program's own bytes; the doubled ones are unpacked.
+QImage readImage(const QString &path)
+{
+    const QResource resource(path);
+    return resource.isValid() ? decodeRawPixels(resource.uncompressedData()) : QImage();
+}
+
 QPixmap load(const QString &name, bool twice)
 {
-    const QString path = u":/pictures/"_s + name + (twice ? u"@2x.argb"_s : u".argb"_s);
+    const QString path = picturePath(name, twice);
     QPixmap pixmap;
     if (QPixmapCache::find(path, &pixmap))
         return pixmap;
-    // The pictures at their own size are stored uncompressed, so this is a
-    // view of the program's own bytes; the doubled ones are unpacked.
-    const QResource resource(path);
-    if (!resource.isValid())
-        return pixmap;
-    pixmap = QPixmap::fromImage(decodeRawPixels(resource.uncompressedData()));
+    pixmap = QPixmap::fromImage(readImage(path));
     if (pixmap.isNull())
         return pixmap;
     if (twice)
@@ -106,6 +114,19 @@ QPixmap picture(const QString &name)
     return load(name, doubled());
 }
 
+QImage pictureImage(const QString &name)
+{
+    if (!doubled()) {
+        const QResource resource(picturePath(name, false));
+        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+            QImage view = viewRawPixels(QByteArrayView(resource.data(), resource.size()));
+            if (!view.isNull())
+                return view;
+        }
+    }
+    return picture(name).toImage();
+}
+
 QPixmap pictureDrawnAt(const QString &name, int scale)
 {
     return load(name, scale > 1);
@@ -122,20 +143,28 @@ QIcon pictureIcon(const QString &name)
 
 QIcon tintedPictureIcon(const QString &name, const QColor &colour)
 {
+    // Read straight from the program's bytes: a tinted picture is made once
+    // and never looked up again, so it goes neither through a pixmap nor
+    // into the pixmap cache.
+    const QRgb tint = colour.rgb();
+    const int alpha = colour.alpha();
     QIcon icon;
     for (const bool twice : { false, true }) {
         if (twice && !doubled())
             break;
-        QImage image = load(name, twice).toImage();
+        QImage image = readImage(picturePath(name, twice));
         if (image.format() != QImage::Format_ARGB32_Premultiplied)
             continue;
         for (int y = 0; y < image.height(); ++y) {
             auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
             for (int x = 0; x < image.width(); ++x)
-                line[x] = qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(),
-                    qAlpha(line[x]) * colour.alpha() / 255));
+                line[x] = qPremultiply(
+                    qRgba(qRed(tint), qGreen(tint), qBlue(tint), qAlpha(line[x]) * alpha / 255));
         }
-        icon.addPixmap(QPixmap::fromImage(std::move(image)));
+        QPixmap pixmap = QPixmap::fromImage(std::move(image));
+        if (twice)
+            pixmap.setDevicePixelRatio(2.0);
+        icon.addPixmap(pixmap);
     }
     return icon;
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QStyle>
@@ -19,6 +20,10 @@ namespace zarvane {
 // where a screen has a device pixel ratio above 1, else the 1x one. Each is
 // decoded once and kept in the pixmap cache.
 QPixmap picture(const QString &name);
+// The same as an image. The 1x drawings are stored unpacked, so where the
+// screens need no more, the image reads the program's own bytes and nothing
+// is copied or cached before it is drawn.
+QImage pictureImage(const QString &name);
 // The drawing at `scale` 1 or 2, whatever the screens.
 QPixmap pictureDrawnAt(const QString &name, int scale);
 

@@ -32,7 +32,9 @@ inline QByteArray encodeRawPixels(const QImage &picture)
     return bytes;
 }
 
-inline QImage decodeRawPixels(QByteArrayView bytes)
+// The picture's size, or an empty size when `bytes` are too short, too long
+// or declare a side of 0 or above the limit.
+inline QSize rawPixelsSize(QByteArrayView bytes)
 {
     if (bytes.size() < kRawPixelsHeader)
         return {};
@@ -40,14 +42,35 @@ inline QImage decodeRawPixels(QByteArrayView bytes)
     const quint32 height = qFromLittleEndian<quint32>(bytes.data() + 4);
     if (width == 0 || height == 0 || width > kRawPixelsMaxSide || height > kRawPixelsMaxSide)
         return {};
-    const qsizetype rowBytes = qsizetype(width) * 4;
-    if (bytes.size() != kRawPixelsHeader + rowBytes * qsizetype(height))
+    if (bytes.size() != kRawPixelsHeader + qsizetype(width) * 4 * qsizetype(height))
         return {};
-    QImage image(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
+    return { int(width), int(height) };
+}
+
+inline QImage decodeRawPixels(QByteArrayView bytes)
+{
+    const QSize size = rawPixelsSize(bytes);
+    if (size.isEmpty())
+        return {};
+    const qsizetype rowBytes = qsizetype(size.width()) * 4;
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < image.height(); ++y)
         std::memcpy(
             image.scanLine(y), bytes.data() + kRawPixelsHeader + y * rowBytes, size_t(rowBytes));
     return image;
+}
+
+// An image that reads its pixels from `bytes` themselves, which must outlive
+// it (the program's own resources do). Null where the bytes are not a
+// picture, or not aligned for 32-bit pixels.
+inline QImage viewRawPixels(QByteArrayView bytes)
+{
+    const QSize size = rawPixelsSize(bytes);
+    const auto *pixels = reinterpret_cast<const uchar *>(bytes.data()) + kRawPixelsHeader;
+    if (size.isEmpty() || reinterpret_cast<quintptr>(pixels) % alignof(quint32) != 0)
+        return {};
+    return { pixels, size.width(), size.height(), qsizetype(size.width()) * 4,
+        QImage::Format_ARGB32_Premultiplied };
 }
 
 } // namespace zarvane
