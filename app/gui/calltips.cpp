@@ -31,9 +31,22 @@ void installCallTips(QsciScintilla &script)
 CallTips::CallTips(QsciScintilla &script)
     : QObject(&script)
     , m_script(script)
-    , m_tip(new QLabel(&script, Qt::ToolTip | Qt::FramelessWindowHint))
 {
     setObjectName(u"callTips"_s);
+
+    connect(&m_script, &QsciScintillaBase::SCN_MODIFIED, this,
+        [this](int position, int type, const char *, int length, int, int, int, int, int, int) {
+            onModified(position, type, length);
+        });
+    connect(&m_script, &QsciScintillaBase::SCN_UPDATEUI, this, &CallTips::onUpdate);
+    m_script.installEventFilter(this);
+}
+
+QLabel *CallTips::tip()
+{
+    if (m_tip)
+        return m_tip;
+    m_tip = new QLabel(&m_script, Qt::ToolTip | Qt::FramelessWindowHint);
     m_tip->setObjectName(u"callTip"_s);
     m_tip->setAttribute(Qt::WA_ShowWithoutActivating);
     m_tip->setFocusPolicy(Qt::NoFocus);
@@ -44,18 +57,12 @@ CallTips::CallTips(QsciScintilla &script)
     m_tip->setBackgroundRole(QPalette::ToolTipBase);
     m_tip->setAutoFillBackground(true);
     m_tip->setFont(m_script.font());
-
-    connect(&m_script, &QsciScintillaBase::SCN_MODIFIED, this,
-        [this](int position, int type, const char *, int length, int, int, int, int, int, int) {
-            onModified(position, type, length);
-        });
-    connect(&m_script, &QsciScintillaBase::SCN_UPDATEUI, this, &CallTips::onUpdate);
-    m_script.installEventFilter(this);
+    return m_tip;
 }
 
 QString CallTips::shownText() const
 {
-    return m_tip->isVisible() ? m_tip->text() : QString();
+    return m_tip && m_tip->isVisible() ? m_tip->text() : QString();
 }
 
 void CallTips::onModified(int position, int type, int length)
@@ -89,7 +96,7 @@ void CallTips::onUpdate()
         return;
     }
     const CallTipParts parts = callTipParts(call->row, call->argument);
-    m_tip->setText(parts.before.toHtmlEscaped() + u"<b>"_s + parts.bold.toHtmlEscaped() + u"</b>"_s
+    tip()->setText(parts.before.toHtmlEscaped() + u"<b>"_s + parts.bold.toHtmlEscaped() + u"</b>"_s
         + parts.after.toHtmlEscaped());
     m_tip->adjustSize();
     // The plain tip and the current parameter, for screen readers and for
@@ -116,7 +123,7 @@ void CallTips::onUpdate()
 void CallTips::hide()
 {
     m_active = false;
-    if (m_tip->isVisible())
+    if (m_tip && m_tip->isVisible())
         m_tip->hide();
 }
 
@@ -124,7 +131,8 @@ bool CallTips::eventFilter(QObject *, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:
-        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && m_tip->isVisible()) {
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && m_tip
+            && m_tip->isVisible()) {
             hide();
             return true;
         }

@@ -18,7 +18,8 @@ class CallTips : public QObject {
 public:
     explicit CallTips(QsciScintilla &script);
 
-    QLabel *tip() const { return m_tip; }
+    // The tip's label, made when first needed: most sessions never show it.
+    QLabel *tip();
     // The tip's text with the bold part in <b>...</b>; empty when hidden.
     QString shownText() const;
 
@@ -31,7 +32,7 @@ private:
     void hide();
 
     QsciScintilla &m_script;
-    QLabel *m_tip;
+    QLabel *m_tip = nullptr;
     bool m_active = false;
     long m_triggerEnd = -1; // where a just-inserted "(" or "," ends
 };

@@ -3,6 +3,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
@@ -13,14 +14,25 @@ using namespace Qt::StringLiterals;
 
 namespace {
 using Sci = QsciScintillaBase;
+// The room a status bar leaves between its items.
+constexpr int kStatusItemSpacing = 6;
 } // namespace
 
 StatusPosition::StatusPosition(QsciScintilla &script, QStatusBar &bar)
     : QObject(&script)
     , m_script(script)
-    , m_position(new QLabel(&bar))
-    , m_mode(new QLabel(&bar))
 {
+    // Both labels stand in one box, added to the bar once: the bar lays
+    // all its items out again for each one added.
+    auto *box = new QWidget(&bar);
+    box->setObjectName(u"CaretStatus"_s);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(kStatusItemSpacing);
+    m_position = new QLabel(box);
+    m_mode = new QLabel(box);
+    row->addWidget(m_position);
+    row->addWidget(m_mode);
     setObjectName(u"statusPosition"_s);
     m_position->setObjectName(u"CaretPosition"_s);
     m_mode->setObjectName(u"TypingMode"_s);
@@ -30,8 +42,7 @@ StatusPosition::StatusPosition(QsciScintilla &script, QStatusBar &bar)
     m_mode->setAlignment(Qt::AlignCenter);
     m_position->setMinimumWidth(
         m_position->fontMetrics().horizontalAdvance(u"Ln 88888, Col 8888"_s) + 8);
-    bar.addPermanentWidget(m_position);
-    bar.addPermanentWidget(m_mode);
+    bar.addPermanentWidget(box);
 
     // Every caret move and change of the text or selection comes with an
     // update notice; the Ins key's mode switch does not, so key presses

@@ -25,8 +25,8 @@ protected:
 
 private:
     QsciScintilla &m_script;
-    QLabel *m_position;
-    QLabel *m_mode;
+    QLabel *m_position = nullptr;
+    QLabel *m_mode = nullptr;
 };
 
 } // namespace zarvane
