@@ -9,8 +9,10 @@
 #include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QtMath>
 
 #include <algorithm>
+#include <cstring>
 
 namespace zarvane {
 
@@ -23,15 +25,15 @@ namespace {
 constexpr int kFrameBorder = 6;
 
 // The source row or column for `at` in a target `size` long, from an image
-// `sourceSize` long: the borders at both ends as they are, the middle from
-// the image's middle.
-int sourceIndex(int at, int size, int sourceSize)
+// `sourceSize` long: the `border` rows or columns at both ends as they are,
+// the middle from the image's middle.
+int sourceIndex(int at, int size, int sourceSize, int border = kFrameBorder)
 {
-    if (at < kFrameBorder)
+    if (at < border)
         return at;
-    if (at >= size - kFrameBorder)
+    if (at >= size - border)
         return sourceSize - (size - at);
-    return kFrameBorder;
+    return border;
 }
 
 // True when every row and every column of the image's middle is one colour
@@ -72,6 +74,32 @@ QImage composeFrame(QSize size)
             to[x] = from[sourceIndex(x, size.width(), w)];
     }
     return frame;
+}
+
+// Qt's raster engine hands a fill of 96 spans or more to its worker threads
+// and waits for them. For the few dozen rows of a tab or of a group box's
+// frame, waking the threads costs more than the fill, many times over on a
+// busy or single-core machine. Drawn in bands of at most this many device
+// rows, every fill stays on this thread: an antialiased outline gives at
+// most four spans a row.
+constexpr int kBandRows = 20;
+
+// How far Fusion draws beyond a tab's rectangle: the overlap with the next
+// tab and the outline's half pixel.
+constexpr int kTabSpill = 4;
+// How far into a tab its rounded ends reach, along the tab.
+constexpr int kTabEnd = 5;
+
+// Draws `image` (device pixels, with its device pixel ratio) at `at` in
+// bands, with the same pixels as one drawing.
+void drawImageInBands(QPainter *painter, QPoint at, const QImage &image)
+{
+    const qreal ratio = image.devicePixelRatio();
+    for (int top = 0; top < image.height(); top += kBandRows) {
+        const int rows = std::min(kBandRows, image.height() - top);
+        painter->drawImage(
+            QPointF(at.x(), at.y() + top / ratio), image, QRectF(0, top, image.width(), rows));
+    }
 }
 
 // The icons that widgets make when they are built and show only now and
@@ -137,8 +165,86 @@ bool ProgramStyle::drawGroupFrame(const QRect &frame, QPainter *painter) const
         pixmap = QPixmap::fromImage(composed);
         QPixmapCache::insert(key, pixmap);
     }
-    painter->drawPixmap(frame.topLeft(), pixmap);
+    drawImageInBands(painter, frame.topLeft(), pixmap.toImage());
     return true;
+}
+
+void ProgramStyle::drawControl(ControlElement element, const QStyleOption *option,
+    QPainter *painter, const QWidget *widget) const
+{
+    if (element == CE_TabBarTabShape && m_fusion && drawTabShape(option, painter, widget))
+        return;
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+// Fusion's tab is two antialiased rounded rectangles: for the page tabs at
+// the side of the palette, a tall shape of many spans.
+bool ProgramStyle::drawTabShape(
+    const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option);
+    if (!tab || painter->transform().type() > QTransform::TxTranslate || painter->opacity() < 1.0
+        || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QRect bounds = tab->rect.adjusted(-kTabSpill, -kTabSpill, kTabSpill, kTabSpill);
+    const qreal ratio = painter->device()->devicePixelRatio();
+    const int rows = std::max(1, int(kBandRows / ratio));
+    if (bounds.height() <= rows)
+        return false;
+    if (const QImage picture = stretchedTab(*tab, bounds, ratio, widget); !picture.isNull()) {
+        drawImageInBands(painter, bounds.topLeft(), picture);
+        return true;
+    }
+    // Each band is drawn by Fusion into a small picture of its own, whose
+    // edges clip the drawing, and then onto the painter.
+    QImage band(
+        qCeil(bounds.width() * ratio), qCeil(rows * ratio), QImage::Format_ARGB32_Premultiplied);
+    band.setDevicePixelRatio(ratio);
+    for (int top = bounds.top(); top <= bounds.bottom(); top += rows) {
+        band.fill(Qt::transparent);
+        QPainter bandPainter(&band);
+        bandPainter.translate(-bounds.left(), -top);
+        baseStyle()->drawControl(CE_TabBarTabShape, option, &bandPainter, widget);
+        bandPainter.end();
+        painter->drawImage(QPoint(bounds.left(), top), band);
+    }
+    return true;
+}
+
+// A tab at the side is the same along its length between its rounded ends,
+// so Fusion draws a short one, and the long one is made of its ends and as
+// many copies of one row between them as it needs. Where the rows between
+// the short tab's ends differ (another style of tab), or at other scales,
+// this gives a null picture.
+QImage ProgramStyle::stretchedTab(
+    const QStyleOptionTab &tab, const QRect &bounds, qreal ratio, const QWidget *widget) const
+{
+    const bool sideways = tab.shape == QTabBar::RoundedEast || tab.shape == QTabBar::RoundedWest;
+    if (!sideways || ratio != 1.0)
+        return {};
+    QStyleOptionTab shortTab = tab;
+    shortTab.rect.setHeight(2 * kTabEnd + 2);
+    const QRect shortBounds = shortTab.rect.adjusted(-kTabSpill, -kTabSpill, kTabSpill, kTabSpill);
+    QImage shortPicture(shortBounds.size(), QImage::Format_ARGB32_Premultiplied);
+    shortPicture.fill(Qt::transparent);
+    {
+        QPainter shortPainter(&shortPicture);
+        shortPainter.translate(-shortBounds.topLeft());
+        baseStyle()->drawControl(CE_TabBarTabShape, &shortTab, &shortPainter, widget);
+    }
+    const int ends = kTabSpill + kTabEnd;
+    const auto rowBytes = size_t(shortPicture.bytesPerLine());
+    if (std::memcmp(
+            shortPicture.constScanLine(ends), shortPicture.constScanLine(ends + 1), rowBytes)
+        != 0)
+        return {};
+    QImage picture(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y)
+        std::memcpy(picture.scanLine(y),
+            shortPicture.constScanLine(
+                sourceIndex(y, picture.height(), shortPicture.height(), ends)),
+            rowBytes);
+    return picture;
 }
 
 QIcon ProgramStyle::standardIcon(

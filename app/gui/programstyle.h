@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QImage>
 #include <QProxyStyle>
+
+class QStyleOptionTab;
 
 namespace zarvane {
 
@@ -22,12 +25,17 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
         const QWidget *widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+        const QWidget *widget = nullptr) const override;
     QIcon standardIcon(StandardPixmap which, const QStyleOption *option = nullptr,
         const QWidget *widget = nullptr) const override;
 
 private:
     int groupFrameTop(const QStyleOption &option, const QWidget *widget) const;
     bool drawGroupFrame(const QRect &frame, QPainter *painter) const;
+    bool drawTabShape(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
+    QImage stretchedTab(
+        const QStyleOptionTab &tab, const QRect &bounds, qreal ratio, const QWidget *widget) const;
 
     bool m_fusion = false;
 };

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPixmapCache>
 #include <QStyleFactory>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -28,6 +29,23 @@ QImage grabBox(QStyle &style, const QString &title, QSize size, bool flat, bool 
     box->setCheckable(checkable);
     box->setGeometry(QRect(QPoint(3, 3), size));
     window.resize(size + QSize(6, 6));
+    return window.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage grabTabs(QStyle &style, QTabBar::Shape shape, bool documentMode, int current)
+{
+    QWidget window;
+    window.setStyle(&style);
+    auto *bar = new QTabBar(&window);
+    bar->setStyle(&style);
+    bar->setShape(shape);
+    bar->setDocumentMode(documentMode);
+    for (const char *caption : { "Move", "Main1", "A much longer caption than the others", "x" })
+        bar->addTab(QString::fromUtf8(caption));
+    bar->setCurrentIndex(current);
+    bar->move(5, 5);
+    bar->resize(bar->sizeHint());
+    window.resize(bar->size() + QSize(10, 10));
     return window.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
@@ -80,6 +98,25 @@ TEST(ProgramStyle, GroupBoxesLookAsFusionDrawsThem)
         EXPECT_LE(largestDifference(actual, expected), 2)
             << c.title << " " << c.size.width() << "x" << c.size.height();
     }
+}
+
+// Tabs drawn in bands look as Fusion draws them in one piece: tall and
+// short, selected or not, first, last or between, on every side.
+TEST(ProgramStyle, TabsLookAsFusionDrawsThem)
+{
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"fusion"_s));
+    ProgramStyle ours(QStyleFactory::create(u"fusion"_s));
+    for (const auto shape : { QTabBar::RoundedEast, QTabBar::RoundedWest, QTabBar::RoundedNorth,
+             QTabBar::RoundedSouth })
+        for (const bool documentMode : { true, false })
+            for (const int current : { 0, 2, 3 }) {
+                const QImage expected = grabTabs(*fusion, shape, documentMode, current);
+                const QImage actual = grabTabs(ours, shape, documentMode, current);
+                ASSERT_EQ(actual.size(), expected.size());
+                EXPECT_LE(largestDifference(actual, expected), 2)
+                    << "shape " << shape << " document mode " << documentMode << " current "
+                    << current;
+            }
 }
 
 // The icons made only when shown are the style's own once drawn.
