@@ -310,10 +310,40 @@ std::vector<std::string> wholeLineCases()
     return lines;
 }
 
-TEST(TokenEnds, WholeLineStylesAreThoseOfTheTokensWhereverTheLineLies)
+// Every whole-line styler the machine runs gives the same styles; those it
+// cannot run are skipped.
+class WholeLines : public testing::TestWithParam<scan::Level> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() > scan::machineLevel())
+            GTEST_SKIP() << "this machine cannot run the styler";
+        scanner.SetStylerLevel(GetParam());
+        ASSERT_EQ(scanner.StylerLevel(), GetParam());
+    }
+
+    TSynGMLSyn scanner;
+};
+
+std::string levelName(const testing::TestParamInfo<scan::Level> &info)
+{
+    switch (info.param) {
+    case scan::Level::Portable:
+        return "Portable";
+    case scan::Level::Sse2:
+        return "Sse2";
+    case scan::Level::Avx512:
+        return "Avx512";
+    }
+    return "Unknown";
+}
+
+INSTANTIATE_TEST_SUITE_P(TokenEnds, WholeLines,
+    testing::Values(scan::Level::Portable, scan::Level::Sse2, scan::Level::Avx512), levelName);
+
+TEST_P(WholeLines, StylesAreThoseOfTheTokensWhereverTheLineLies)
 {
     GuardedPage page;
-    TSynGMLSyn scanner;
     for (const std::string &line : wholeLineCases())
         expectStylesOfTokens(page, scanner, line);
 }
@@ -430,10 +460,9 @@ void expectRunStyledAsLineByLine(
     }
 }
 
-TEST(TokenEnds, ConsecutiveLinesStyledInOneCallAreStyledAsLineByLine)
+TEST_P(WholeLines, ConsecutiveLinesStyledInOneCallAreStyledAsLineByLine)
 {
     GuardedPage page;
-    TSynGMLSyn scanner;
     const std::vector<std::string> cases = wholeLineCases();
     for (size_t first = 0, count = 1; first < cases.size(); first += count, count = count % 6 + 1) {
         // Runs of one to six lines, short enough for the page.
