@@ -114,8 +114,8 @@ struct NameStyles {
 // The group's code from bit `from` up to the first byte the token step must
 // take (returned, 64 if none): its names merged into the group's styles,
 // stored under the mask of those bytes.
-ZARVANE_WIDE inline int styleGroup(const GroupClasses &c, __m512i styles, int from, qsizetype base,
-    Carries &carry, const NameStyles &names)
+ZARVANE_WIDE Q_ALWAYS_INLINE int styleGroup(const GroupClasses &c, __m512i styles, int from,
+    qsizetype base, Carries &carry, const NameStyles &names)
 {
     NameBits bits = nameBitsOf(c, from, carry);
     // An end first closes the name carried in.
