@@ -184,6 +184,101 @@ private:
     GroupClasses m_classes;
 };
 
+// Exactly `length` style bytes, 64 at a time.
+ZARVANE_WIDE inline void fill(char *to, qsizetype length, char style)
+{
+    const __m512i styles = _mm512_set1_epi8(style);
+    for (; length > 64; length -= 64, to += 64)
+        _mm512_storeu_si512(to, styles);
+    _mm512_mask_storeu_epi8(to, _bzhi_u64(~quint64(0), uint(length)), styles);
+}
+
+// The body of a string or a comment from `i`: its bytes up to the first
+// line end, line break or `closing` byte are given `style` group by group as
+// the search goes; returns the position of that byte. Like the code, the
+// search reads no group past the zero's.
+ZARVANE_WIDE ZARVANE_UNCHECKED_READ inline qsizetype styleBody(
+    const uchar *p, qsizetype i, char *styles, __m512i style, char closing)
+{
+    const auto at = quintptr(p + i);
+    quintptr group = at & ~quintptr(63);
+    quint64 live = ~quint64(0) << (at & 63);
+    for (;; group += 64, live = ~quint64(0)) {
+        const __m512i v = _mm512_load_si512(reinterpret_cast<const void *>(group));
+        const quint64 stops = (bytesEqual(v, '\0') | bytesEqual(v, '\r') | bytesEqual(v, '\n')
+                                  | bytesEqual(v, closing))
+            & live;
+        const auto base = qsizetype(group - quintptr(p));
+        // The bytes below the first stop, or all of them if there is none.
+        _mm512_mask_storeu_epi8(styles + base, live & (_blsi_u64(stops) - 1), style);
+        if (stops)
+            return base + std::countr_zero(stops);
+    }
+}
+
+// A block comment's body from `i`, not at a line end or break: up to and
+// including "*/" (the range turns Normal), or up to the line's end or a
+// line break (it stays open). Returns the position after it.
+ZARVANE_WIDE inline qsizetype styleCommentBody(
+    const uchar *p, qsizetype i, TGMLRange &range, char *styles, char style)
+{
+    for (const __m512i comment = _mm512_set1_epi8(style);;) {
+        i = styleBody(p, i, styles, comment, '*');
+        if (p[i] != '*')
+            return i;
+        styles[i] = style;
+        ++i;
+        if (p[i] == '/') {
+            styles[i] = style;
+            range = TGMLRange::Normal;
+            return i + 1;
+        }
+    }
+}
+
+// The token at `i` that the code left to this step (a string, a comment or
+// "/"), or a block comment's body; moves `i` past it, false at the line's
+// end. The same tokens as the scanner's token step gives.
+ZARVANE_WIDE inline bool styleToken(const uchar *p, qsizetype &i, TGMLRange &range,
+    const KeywordTable &keywords, char *styles, const StyleOfKind &styleOf)
+{
+    const char comment = styleOf[quint8(TGMLTokenKind::Comment)];
+    if (range == TGMLRange::BlockComment) {
+        if (p[i] != 0 && p[i] != '\n' && p[i] != '\r') {
+            i = styleCommentBody(p, i, range, styles, comment);
+            return true;
+        }
+    } else if (p[i] == '"') {
+        const char string = styleOf[quint8(TGMLTokenKind::String)];
+        styles[i] = string;
+        i = styleBody(p, i + 1, styles, _mm512_set1_epi8(string), '"');
+        // A string left open by a line break never outlives its line.
+        range = p[i] == '"' ? TGMLRange::Normal : TGMLRange::InString;
+        if (p[i] == '"')
+            styles[i++] = string;
+        return true;
+    } else if (p[i] == '/' && (p[i + 1] == '*' || p[i + 1] == '/')) {
+        styles[i] = styles[i + 1] = comment;
+        if (p[i + 1] == '/') {
+            // Up to the line break; the next line is code again.
+            range = TGMLRange::Normal;
+            i = styleBody(p, i + 2, styles, _mm512_set1_epi8(comment), '\0');
+            return true;
+        }
+        // The search for "*/" starts at this "*", so "/*/" closes itself.
+        range = TGMLRange::BlockComment;
+        i = styleCommentBody(p, i + 1, range, styles, comment);
+        return true;
+    }
+    // A line break in a block comment, a lone "/", or the line's end.
+    const qsizetype start = i;
+    const TGMLTokenKind kind = nextToken<true>(p, i, range, keywords);
+    if (kind == TGMLTokenKind::LineEnd)
+        return false;
+    fill(styles + start, i - start, styleOf[quint8(kind)]);
+    return true;
+}
+
 // The styles of the line from `i` on; returns the position of its zero.
 ZARVANE_WIDE inline qsizetype styleLineFrom(CodeStyler &code, const uchar *p, qsizetype i,
     TGMLRange &range, const KeywordTable &keywords, char *styles, const StyleOfKind &styleOf)
@@ -197,7 +292,6 @@ ZARVANE_WIDE inline qsizetype styleLineFrom(CodeStyler &code, const uchar *p, qs
                 return i;
             }
         }
-        // A string, a comment, a "/" or a block comment's body.
         if (!styleToken(p, i, range, keywords, styles, styleOf))
             return i;
     }
