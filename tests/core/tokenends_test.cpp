@@ -1,3 +1,4 @@
+#include "highlighter/core/catalogue.h"
 #include "highlighter/core/scanner.h"
 #include "highlighter/core/tokenends.h"
 
@@ -346,6 +347,25 @@ TEST_P(WholeLines, StylesAreThoseOfTheTokensWhereverTheLineLies)
     GuardedPage page;
     for (const std::string &line : wholeLineCases())
         expectStylesOfTokens(page, scanner, line);
+}
+
+// Every catalogue word, which the stylers find through their own index of
+// the words, in the style of its kind, and so are its neighbours that are
+// no words (a letter more or less).
+TEST_P(WholeLines, EveryCatalogueWordIsDrawnInItsKindsStyle)
+{
+    const scan::StyleOfKind styleOf = stylesOfKinds(true);
+    for (const CatalogueList &list : catalogueLists()) {
+        for (const char *word : list.words) {
+            const std::string line = std::string(word) + " " + std::string(word).substr(1) + " "
+                + word + "z (" + word + ")";
+            SCOPED_TRACE(line);
+            const std::vector<char> styles
+                = stylesOfLine(scanner, line.c_str(), TGMLRange::Normal, styleOf);
+            ASSERT_EQ(styles, stylesOfTokens(scanner, line.c_str(), TGMLRange::Normal, styleOf));
+            ASSERT_EQ(styles[0], styleOf[quint8(list.kind)]);
+        }
+    }
 }
 
 // A run of lines laid out as the editor's batch lays them: each line ends
