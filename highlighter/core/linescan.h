@@ -285,21 +285,21 @@ inline void styleLines(const uchar *p, qsizetype from, TGMLRange &range,
 // it, and returns where the next line starts (past the zero), or -1 to
 // stop. It may write the styles of the bytes from the zero up to that
 // start, but none beyond it.
-// `level` picks the styler, which the machine must be able to run; all
-// give the same styles.
 template <typename LineDone>
-inline void styleWholeLines(Level level, const uchar *p, qsizetype from, TGMLRange &range,
-    const KeywordTable &keywords, char *styles, const StyleOfKind &styleOf, LineDone &&lineDone)
+inline void styleWholeLines(const LineStyling &how, const uchar *p, qsizetype from,
+    TGMLRange &range, char *styles, LineDone &&lineDone)
 {
+    const KeywordTable &keywords = how.keywords;
+    const StyleOfKind &styleOf = how.styleOf;
     if (namesDrawnAsOthers(styleOf)) {
 #if ZARVANE_WIDE_STYLER
-        if (level == Level::Avx512) {
+        if (how.level == Level::Avx512) {
             wide::styleLines(p, from, range, keywords, styles, styleOf, lineDone);
             return;
         }
 #endif
 #if defined(__SSE2__)
-        if (level != Level::Portable) {
+        if (how.level != Level::Portable) {
             simd::styleLines(p, from, range, keywords, styles, styleOf, lineDone);
             return;
         }
@@ -313,15 +313,14 @@ inline void styleWholeLines(Level level, const uchar *p, qsizetype from, TGMLRan
 }
 
 // The line's styles as the scanner uses them: a run of one line.
-inline qsizetype styleWholeLine(Level level, const uchar *p, TGMLRange &range,
-    const KeywordTable &keywords, char *styles, const StyleOfKind &styleOf)
+inline qsizetype styleWholeLine(
+    const LineStyling &how, const uchar *p, TGMLRange &range, char *styles)
 {
     qsizetype zero = 0;
-    styleWholeLines(
-        level, p, 0, range, keywords, styles, styleOf, [&zero](qsizetype end, TGMLRange) {
-            zero = end;
-            return qsizetype(-1);
-        });
+    styleWholeLines(how, p, 0, range, styles, [&zero](qsizetype end, TGMLRange) {
+        zero = end;
+        return qsizetype(-1);
+    });
     return zero;
 }
 

@@ -44,6 +44,15 @@ inline Level machineLevel()
 #endif
 }
 
+// How whole lines are styled: the catalogue, the style of each kind, and
+// the styler, which the machine must be able to run (all give the same
+// styles).
+struct LineStyling {
+    const KeywordTable &keywords;
+    const StyleOfKind &styleOf;
+    Level level;
+};
+
 // Exactly `length` style bytes (the bytes behind them keep their styles).
 inline void fillStylesExactly(char *to, qsizetype length, char style)
 {

@@ -77,7 +77,8 @@ public:
     {
         const auto *p = reinterpret_cast<const uchar *>(lineText);
         TGMLRange range = m_range;
-        const qsizetype end = scan::styleWholeLine(m_level, p, range, *m_keywords, styles, styleOf);
+        const qsizetype end
+            = scan::styleWholeLine({ *m_keywords, styleOf, m_level }, p, range, styles);
         m_range = range;
         return end;
     }
@@ -97,7 +98,7 @@ public:
     {
         const auto *p = reinterpret_cast<const uchar *>(text);
         TGMLRange range = m_range;
-        scan::styleWholeLines(m_level, p, from, range, *m_keywords, styles, styleOf,
+        scan::styleWholeLines({ *m_keywords, styleOf, m_level }, p, from, range, styles,
             [&](qsizetype end, TGMLRange after) { return lineDone(end, int(after)); });
         m_range = range;
     }
