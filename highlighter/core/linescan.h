@@ -199,6 +199,7 @@ public:
     // group kept here, which can stay in registers.
     CodeStyler(const NameLookup &names, const StyleOfKind &styleOf)
         : m_p(names.p)
+        , m_styleOf(styleOf)
         , m_styles(names.styles)
         , m_blankStyle(_mm_set1_epi8(styleOf[quint8(TGMLTokenKind::Space)]))
         , m_otherStyle(_mm_set1_epi8(styleOf[quint8(TGMLTokenKind::Other)]))
@@ -228,8 +229,15 @@ public:
         }
     }
 
+    // A string, a comment, a "/" or a block comment's body at `i`.
+    bool token(qsizetype &i, TGMLRange &range) const
+    {
+        return styleToken(m_p, i, range, m_names.keywords, m_styles, m_styleOf);
+    }
+
 private:
     const uchar *m_p;
+    const StyleOfKind &m_styleOf;
     char *m_styles;
     __m128i m_blankStyle;
     __m128i m_otherStyle;
@@ -238,40 +246,16 @@ private:
     GroupClasses m_classes;
 };
 
-// The styles of the line from `i` on, 64 bytes at a time, with `code`
-// working on the buffer the line lies in; returns the position of its zero.
-inline qsizetype styleLineFrom(CodeStyler &code, const uchar *p, qsizetype i, TGMLRange &range,
-    const KeywordTable &keywords, char *styles, const StyleOfKind &styleOf)
-{
-    for (;;) {
-        if (range != TGMLRange::BlockComment) {
-            i = code.from(i);
-            if (p[i] == 0) {
-                // A string left open by a line break never outlives its line.
-                range = TGMLRange::Normal;
-                return i;
-            }
-        }
-        // A string, a comment, a "/" or a block comment's body.
-        if (!styleToken(p, i, range, keywords, styles, styleOf))
-            return i;
-    }
-}
-
-// Consecutive lines: the code styler outlives each line, so that the group
-// holding one line's zero and the next line's start is classified once.
-// The group's bytes past the zero then keep the styles their class gave
-// them, as a fresh classification would give them again.
+// Consecutive lines (see styleLinesWith). The group's bytes past a line's
+// zero keep the styles their class gave them, as a fresh classification
+// would give them again.
 template <typename LineDone>
 inline void styleLines(const uchar *p, qsizetype from, TGMLRange &range,
     const KeywordTable &keywords, char *styles, const StyleOfKind &styleOf, LineDone &&lineDone)
 {
     const NameLookup names { p, styles, keywords, styleOf };
     CodeStyler code(names, styleOf);
-    for (qsizetype i = from; i >= 0;) {
-        const qsizetype end = styleLineFrom(code, p, i, range, keywords, styles, styleOf);
-        i = lineDone(end, range);
-    }
+    styleLinesWith(code, p, from, range, lineDone);
 }
 
 } // namespace simd

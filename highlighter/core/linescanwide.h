@@ -140,50 +140,6 @@ ZARVANE_WIDE Q_ALWAYS_INLINE int styleGroup(const GroupClasses &c, __m512i style
     return bits.stopBit;
 }
 
-// Code from one position on, a group at a time; the last group classified
-// is kept, for the code that follows a string or comment ending in it, or
-// the next line's start.
-class CodeStyler {
-public:
-    ZARVANE_WIDE CodeStyler(const NameStyles &names, const StyleOfKind &styleOf)
-        : m_p(names.p)
-        , m_blankStyle(_mm512_set1_epi8(styleOf[quint8(TGMLTokenKind::Space)]))
-        , m_otherStyle(_mm512_set1_epi8(styleOf[quint8(TGMLTokenKind::Other)]))
-        , m_groupStyles(m_otherStyle)
-        , m_names(names)
-    {
-    }
-
-    // Styles the code from `i` on; returns the position of the first byte
-    // the token step must take.
-    ZARVANE_WIDE qsizetype from(qsizetype i)
-    {
-        const auto at = quintptr(m_p + i);
-        quintptr group = at & ~quintptr(63);
-        int from = int(at & 63);
-        Carries carry;
-        for (;; group += 64, from = 0) {
-            if (group != m_classified) {
-                m_classes = classesAt(group, m_groupStyles, m_blankStyle, m_otherStyle);
-                m_classified = group;
-            }
-            const auto base = qsizetype(group - quintptr(m_p));
-            const int bit = styleGroup(m_classes, m_groupStyles, from, base, carry, m_names);
-            if (bit < 64)
-                return base + bit;
-        }
-    }
-
-private:
-    const uchar *m_p;
-    __m512i m_blankStyle;
-    __m512i m_otherStyle;
-    __m512i m_groupStyles; // the styles of the group m_classes holds
-    const NameStyles &m_names;
-    quintptr m_classified = 0; // the group m_classes holds (none at first)
-    GroupClasses m_classes;
-};
-
 // Exactly `length` style bytes, 64 at a time.
 ZARVANE_WIDE inline void fill(char *to, qsizetype length, char style)
 {
@@ -279,37 +235,64 @@ ZARVANE_WIDE inline bool styleToken(const uchar *p, qsizetype &i, TGMLRange &ran
     return true;
 }
 
-// The styles of the line from `i` on; returns the position of its zero.
-ZARVANE_WIDE inline qsizetype styleLineFrom(CodeStyler &code, const uchar *p, qsizetype i,
-    TGMLRange &range, const KeywordTable &keywords, char *styles, const StyleOfKind &styleOf)
-{
-    for (;;) {
-        if (range != TGMLRange::BlockComment) {
-            i = code.from(i);
-            if (p[i] == 0) {
-                // A string left open by a line break never outlives its line.
-                range = TGMLRange::Normal;
-                return i;
-            }
-        }
-        if (!styleToken(p, i, range, keywords, styles, styleOf))
-            return i;
+// Code from one position on, a group at a time; the last group classified
+// is kept, for the code that follows a string or comment ending in it, or
+// the next line's start.
+class CodeStyler {
+public:
+    ZARVANE_WIDE CodeStyler(const NameStyles &names, const StyleOfKind &styleOf)
+        : m_p(names.p)
+        , m_blankStyle(_mm512_set1_epi8(styleOf[quint8(TGMLTokenKind::Space)]))
+        , m_otherStyle(_mm512_set1_epi8(styleOf[quint8(TGMLTokenKind::Other)]))
+        , m_groupStyles(m_otherStyle)
+        , m_names(names)
+    {
     }
-}
 
-// Consecutive lines, as styleWholeLines describes them; the code styler
-// outlives each line, so that a group is classified once whatever the
-// lines in it.
+    // Styles the code from `i` on; returns the position of the first byte
+    // the token step must take.
+    ZARVANE_WIDE qsizetype from(qsizetype i)
+    {
+        const auto at = quintptr(m_p + i);
+        quintptr group = at & ~quintptr(63);
+        int from = int(at & 63);
+        Carries carry;
+        for (;; group += 64, from = 0) {
+            if (group != m_classified) {
+                m_classes = classesAt(group, m_groupStyles, m_blankStyle, m_otherStyle);
+                m_classified = group;
+            }
+            const auto base = qsizetype(group - quintptr(m_p));
+            const int bit = styleGroup(m_classes, m_groupStyles, from, base, carry, m_names);
+            if (bit < 64)
+                return base + bit;
+        }
+    }
+
+    // A string, a comment, a "/" or a block comment's body at `i`.
+    ZARVANE_WIDE bool token(qsizetype &i, TGMLRange &range) const
+    {
+        return styleToken(m_p, i, range, m_names.keywords, m_names.styles, m_names.styleOf);
+    }
+
+private:
+    const uchar *m_p;
+    __m512i m_blankStyle;
+    __m512i m_otherStyle;
+    __m512i m_groupStyles; // the styles of the group m_classes holds
+    const NameStyles &m_names;
+    quintptr m_classified = 0; // the group m_classes holds (none at first)
+    GroupClasses m_classes;
+};
+
+// Consecutive lines (see styleLinesWith).
 template <typename LineDone>
 ZARVANE_WIDE void styleLines(const uchar *p, qsizetype from, TGMLRange &range,
     const KeywordTable &keywords, char *styles, const StyleOfKind &styleOf, LineDone &&lineDone)
 {
     const NameStyles names { p, styles, keywords, styleOf };
     CodeStyler code(names, styleOf);
-    for (qsizetype i = from; i >= 0;) {
-        const qsizetype end = styleLineFrom(code, p, i, range, keywords, styles, styleOf);
-        i = lineDone(end, range);
-    }
+    styleLinesWith(code, p, from, range, lineDone);
 }
 
 } // namespace zarvane::scan::wide

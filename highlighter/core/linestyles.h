@@ -135,6 +135,33 @@ Q_ALWAYS_INLINE NameBits nameBitsOf(const GroupClasses &c, int from, Carries &ca
     return bits;
 }
 
+// Consecutive lines with a group styler `code`: its `from(i)` styles the
+// code from `i` up to the first byte the token step must take, and
+// `token(i, range)` is that step (false at the line's end). The styler
+// outlives each line, so that the group holding one line's zero and the
+// next line's start is classified once. See styleWholeLines for `lineDone`.
+template <typename Code, typename LineDone>
+Q_ALWAYS_INLINE void styleLinesWith(
+    Code &code, const uchar *p, qsizetype i, TGMLRange &range, LineDone &lineDone)
+{
+    while (i >= 0) {
+        for (;;) {
+            if (range != TGMLRange::BlockComment) {
+                i = code.from(i);
+                if (p[i] == 0) {
+                    // A string left open by a line break never outlives its line.
+                    range = TGMLRange::Normal;
+                    break;
+                }
+            }
+            // A string, a comment, a "/" or a block comment's body.
+            if (!code.token(i, range))
+                break;
+        }
+        i = lineDone(i, range);
+    }
+}
+
 // Whether names are drawn like other characters, which the group stylers
 // take for granted; otherwise the styles are filled token by token.
 inline bool namesDrawnAsOthers(const StyleOfKind &styleOf)
