@@ -140,15 +140,6 @@ ZARVANE_WIDE Q_ALWAYS_INLINE int styleGroup(const GroupClasses &c, __m512i style
     return bits.stopBit;
 }
 
-// Exactly `length` style bytes, 64 at a time.
-ZARVANE_WIDE inline void fill(char *to, qsizetype length, char style)
-{
-    const __m512i styles = _mm512_set1_epi8(style);
-    for (; length > 64; length -= 64, to += 64)
-        _mm512_storeu_si512(to, styles);
-    _mm512_mask_storeu_epi8(to, _bzhi_u64(~quint64(0), uint(length)), styles);
-}
-
 // The body of a string or a comment from `i`: its bytes up to the first
 // line end, line break or `closing` byte are given `style` group by group as
 // the search goes; returns the position of that byte. Like the code, the
@@ -227,12 +218,7 @@ ZARVANE_WIDE inline bool styleToken(const uchar *p, qsizetype &i, TGMLRange &ran
         return true;
     }
     // A line break in a block comment, a lone "/", or the line's end.
-    const qsizetype start = i;
-    const TGMLTokenKind kind = nextToken<true>(p, i, range, keywords);
-    if (kind == TGMLTokenKind::LineEnd)
-        return false;
-    fill(styles + start, i - start, styleOf[quint8(kind)]);
-    return true;
+    return scan::styleToken(p, i, range, keywords, styles, styleOf);
 }
 
 // Code from one position on, a group at a time; the last group classified
