@@ -85,10 +85,14 @@ public:
     // none, which no name equals).
     static quint64 mixName(quint64 a, quint64 b, quint64 c, quint64 d)
     {
-        const quint64 m = (a * 0x9e3779b97f4a7c15ull) ^ (b * 0xc2b2ae3d27d4eb4full)
-            ^ (c * 0x165667b19e3779f9ull) ^ (d * 0xd6e8feb86659fd93ull);
-        return m ^ (m >> 29);
+        const auto &f = kMixFactors;
+        return mixProducts((a * f[0]) ^ (b * f[1]) ^ (c * f[2]) ^ (d * f[3]));
     }
+    // The mix from the xor of the name's four parts, each multiplied by its
+    // factor (which a vector multiply gives at once).
+    static constexpr std::array<quint64, 4> kMixFactors = { 0x9e3779b97f4a7c15ull,
+        0xc2b2ae3d27d4eb4full, 0x165667b19e3779f9ull, 0xd6e8feb86659fd93ull };
+    static quint64 mixProducts(quint64 m) { return m ^ (m >> 29); }
     quint32 slotWord(quint64 mixed) const
     {
         return m_slots[slotOf(mixed, m_displacements[mixed >> (64 - kBucketBits)])];

@@ -18,7 +18,7 @@
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #define ZARVANE_WIDE_STYLER 1
-#define ZARVANE_WIDE __attribute__((target("avx512f,avx512bw,avx512vl,bmi,bmi2")))
+#define ZARVANE_WIDE __attribute__((target("avx512f,avx512bw,avx512dq,avx512vl,bmi,bmi2")))
 #else
 #define ZARVANE_WIDE_STYLER 0
 #endif
@@ -73,11 +73,14 @@ struct NameStyles {
         // A name of 32 bytes or more takes its first 32, which no word
         // matches: every word ends with a zero before its 32nd byte.
         const __m256i name = _mm256_maskz_loadu_epi8(_bzhi_u32(~0u, uint(length)), p + start);
-        const __m128i low = _mm256_castsi256_si128(name);
-        const __m128i high = _mm256_extracti128_si256(name, 1);
-        const quint32 word = keywords.slotWord(KeywordTable::mixName(
-            quint64(_mm_cvtsi128_si64(low)), quint64(_mm_extract_epi64(low, 1)),
-            quint64(_mm_cvtsi128_si64(high)), quint64(_mm_extract_epi64(high, 1))));
+        // The four products of the mix at once, then their xor.
+        const auto &f = KeywordTable::kMixFactors;
+        const __m256i products = _mm256_mullo_epi64(
+            name, _mm256_setr_epi64x(qint64(f[0]), qint64(f[1]), qint64(f[2]), qint64(f[3])));
+        const __m128i half = _mm_xor_si128(
+            _mm256_castsi256_si128(products), _mm256_extracti128_si256(products, 1));
+        const quint32 word = keywords.slotWord(KeywordTable::mixProducts(
+            quint64(_mm_cvtsi128_si64(_mm_xor_si128(half, _mm_unpackhi_epi64(half, half))))));
         const __m256i padded
             = _mm256_load_si256(reinterpret_cast<const __m256i *>(keywords.paddedWord(word)));
         const bool same = _mm256_cmpeq_epi8_mask(name, padded) == 0xffffffffu;

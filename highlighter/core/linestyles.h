@@ -33,7 +33,8 @@ inline Level machineLevel()
 {
 #if defined(__x86_64__) && defined(__GNUC__)
     static const Level level = __builtin_cpu_supports("avx512bw")
-            && __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("bmi2")
+            && __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512dq")
+            && __builtin_cpu_supports("bmi2")
         ? Level::Avx512
         : Level::Sse2;
     return level;
