@@ -11,7 +11,8 @@
 // and other bytes are written 16 at a time, names are found with bit
 // operations on the classes and looked up when their length can be a
 // catalogue word's, and strings, comments and "/" are left to the token step,
-// after which the classes pick up again.
+// after which the classes pick up again. Machines with AVX-512 run the
+// wider form in linescanwide.h instead, chosen at run time.
 //
 // The 64-byte groups are aligned, so a group never straddles a page: it lies
 // in a page that holds a byte of the line, and reading the bytes around the

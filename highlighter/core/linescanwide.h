@@ -1,7 +1,7 @@
 #pragma once
 
-// The whole-line styler for machines with AVX-512 (byte and word forms),
-// chosen at run time: the same 64-byte aligned groups as the SSE2 styler,
+// The whole-line styler for machines with AVX-512 (with its byte, word and
+// quadword forms), chosen at run time: the same 64-byte aligned groups as the SSE2 styler,
 // each classified with one load and a few comparisons straight into bit
 // masks. Nothing is read back from the styles: a group's blank and other
 // styles are kept in a register, the catalogue words among its names are
