@@ -32,11 +32,14 @@ enum class Level : quint8 {
 inline Level machineLevel()
 {
 #if defined(__x86_64__) && defined(__GNUC__)
-    static const Level level = __builtin_cpu_supports("avx512bw")
-            && __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512dq")
-            && __builtin_cpu_supports("bmi2")
-        ? Level::Avx512
-        : Level::Sse2;
+    static const Level level = [] {
+        // The features are known only once this has run, which a scanner
+        // made before main (a static one) would otherwise come too early for.
+        __builtin_cpu_init();
+        const bool wide = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl")
+            && __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("bmi2");
+        return wide ? Level::Avx512 : Level::Sse2;
+    }();
     return level;
 #elif defined(__SSE2__)
     return Level::Sse2;
