@@ -55,7 +55,7 @@ void KeywordTable::buildSlots()
     };
     // The words by bucket; a word listed twice keeps its first kind, the one
     // the lookup by key finds first.
-    std::vector<std::vector<quint32>> buckets(m_seeds.size());
+    std::vector<std::vector<quint32>> buckets(m_displacements.size());
     for (quint32 w = 0; w < none; ++w) {
         auto &bucket = buckets[mixedOf(w) >> (64 - kBucketBits)];
         const bool again = std::any_of(bucket.begin(), bucket.end(),
@@ -68,14 +68,14 @@ void KeywordTable::buildSlots()
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
         [&](quint32 a, quint32 b) { return buckets[a].size() > buckets[b].size(); });
-    // The fullest buckets first, each with the first seed that puts all its
-    // words in free chosen of their own.
+    // The fullest buckets first, each with the first displacement that puts
+    // all its words in free slots of their own.
     for (const quint32 b : order) {
         bool placed = buckets[b].empty();
-        for (quint32 seed = 0; !placed && seed < 256; ++seed) {
+        for (quint32 displacement = 0; !placed && displacement < m_slots.size(); ++displacement) {
             std::vector<quint32> chosen;
             for (const quint32 w : buckets[b]) {
-                const quint32 slot = slotOf(mixedOf(w), seed);
+                const quint32 slot = slotOf(mixedOf(w), displacement);
                 if (m_slots[slot] != none
                     || std::find(chosen.begin(), chosen.end(), slot) != chosen.end())
                     break;
@@ -85,10 +85,11 @@ void KeywordTable::buildSlots()
                 continue;
             for (size_t i = 0; i < chosen.size(); ++i)
                 m_slots[chosen[i]] = quint16(buckets[b][i]);
-            m_seeds[b] = quint8(seed);
+            m_displacements[b] = quint16(displacement);
             placed = true;
         }
-        // The catalogue is fixed, and these sizes leave plenty of seeds.
+        // The catalogue is fixed, and these sizes leave plenty of
+        // displacements (a test styles every word through this index).
         Q_ASSERT(placed);
     }
 }

@@ -77,28 +77,33 @@ public:
 
     // A second index of the same words, for names whose bytes are at hand:
     // the name's 32 bytes, zero after its end, mixed into 64 bits by
-    // mixName, pick a bucket; the bucket's seed then picks one slot. The
-    // seeds are chosen so that no two words share a slot, so one comparison
-    // with the slot's word settles the name (the index of the word of zeros
-    // where there is none, which no name equals).
+    // mixName, pick a bucket; the bucket's displacement, xor-ed into other
+    // bits of the mix, then picks one slot (one load, one xor: the chain
+    // from the name to its word stays short). The displacements are chosen
+    // so that no two words share a slot, so one comparison with the slot's
+    // word settles the name (the index of the word of zeros where there is
+    // none, which no name equals).
     static quint64 mixName(quint64 a, quint64 b, quint64 c, quint64 d)
     {
-        const quint64 m = (a * 0x9e3779b97f4a7c15ull) ^ (b * 0xc2b2ae3d27d4eb4full)
-            ^ (c * 0x165667b19e3779f9ull) ^ (d * 0xd6e8feb86659fd93ull);
-        return m ^ (m >> 29);
+        const auto &f = kMixFactors;
+        return mixProducts((a * f[0]) ^ (b * f[1]) ^ (c * f[2]) ^ (d * f[3]));
     }
+    // The mix from the xor of the name's four parts, each multiplied by its
+    // factor (which a vector multiply gives at once).
+    static constexpr std::array<quint64, 4> kMixFactors = { 0x9e3779b97f4a7c15ull,
+        0xc2b2ae3d27d4eb4full, 0x165667b19e3779f9ull, 0xd6e8feb86659fd93ull };
+    static quint64 mixProducts(quint64 m) { return m ^ (m >> 29); }
     quint32 slotWord(quint64 mixed) const
     {
-        return m_slots[slotOf(mixed, m_seeds[mixed >> (64 - kBucketBits)])];
+        return m_slots[slotOf(mixed, m_displacements[mixed >> (64 - kBucketBits)])];
     }
 
 private:
     static constexpr int kBucketBits = 9;
     static constexpr int kSlotBits = 12;
-    static quint32 slotOf(quint64 mixed, quint64 seed)
+    static quint32 slotOf(quint64 mixed, quint32 displacement)
     {
-        return quint32(
-            ((mixed + seed * 0x9e3779b97f4a7c15ull) * 0xff51afd7ed558ccdull) >> (64 - kSlotBits));
+        return (quint32(mixed >> 20) ^ displacement) & ((1u << kSlotBits) - 1);
     }
     void buildSlots();
 
@@ -112,7 +117,7 @@ private:
     std::array<quint16, (maxHash + 1) * kKeywordLengthLimit + 1> m_first {};
     std::vector<PaddedWord> m_words; // ordered by key
     std::vector<TGMLTokenKind> m_kinds; // the kind of each of m_words
-    std::array<quint8, 1 << kBucketBits> m_seeds {};
+    std::array<quint16, 1 << kBucketBits> m_displacements {};
     std::array<quint16, 1 << kSlotBits> m_slots {};
     qsizetype m_shortest = kKeywordLengthLimit;
     qsizetype m_longest = 0;

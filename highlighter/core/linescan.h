@@ -11,45 +11,21 @@
 // and other bytes are written 16 at a time, names are found with bit
 // operations on the classes and looked up when their length can be a
 // catalogue word's, and strings, comments and "/" are left to the token step,
-// after which the classes pick up again.
+// after which the classes pick up again. Machines with AVX-512 run the
+// wider form in linescanwide.h instead, chosen at run time.
 //
 // The 64-byte groups are aligned, so a group never straddles a page: it lies
 // in a page that holds a byte of the line, and reading the bytes around the
 // line in it cannot fault. The line's zero stops the classes like a string's
 // quote, so no group past the zero's is read.
 
+#include "highlighter/core/linescanwide.h"
+#include "highlighter/core/linestyles.h"
 #include "highlighter/core/scancore.h"
 
-#include <array>
 #include <bit>
-#include <cstring>
 
 namespace zarvane::scan {
-
-// The style of each token kind, by ordinal.
-using StyleOfKind = std::array<char, gmlTokenKindCount>;
-
-// What the style buffer must hold around the line: its own style bytes may
-// be written up to this many bytes beyond the line's zero (bytes that the
-// caller overwrites afterwards), and rewritten unchanged up to this many
-// bytes before its start.
-inline constexpr qsizetype kStyleRoom = 64;
-
-// Exactly `length` style bytes (the bytes behind them keep their styles).
-inline void fillStylesExactly(char *to, qsizetype length, char style)
-{
-    const quint64 eight = quint64(quint8(style)) * 0x0101010101010101ull;
-    if (length >= 8) {
-        for (qsizetype i = 0; i + 8 < length; i += 8)
-            std::memcpy(to + i, &eight, 8);
-        std::memcpy(to + length - 8, &eight, 8);
-    } else if (length >= 4) {
-        std::memcpy(to, &eight, 4);
-        std::memcpy(to + length - 4, &eight, 4);
-    } else if (length > 0) {
-        to[0] = to[length / 2] = to[length - 1] = style;
-    }
-}
 
 // The portable form: the styles of the line's tokens. Returns the position
 // of the zero and leaves the range for the next line.
@@ -57,25 +33,12 @@ inline qsizetype styleTokens(const uchar *p, TGMLRange &range, const KeywordTabl
     char *styles, const StyleOfKind &styleOf)
 {
     qsizetype i = 0;
-    for (;;) {
-        const qsizetype start = i;
-        const TGMLTokenKind kind = nextToken<true>(p, i, range, keywords);
-        if (kind == TGMLTokenKind::LineEnd)
-            return i;
-        fillStylesExactly(styles + start, i - start, styleOf[quint8(kind)]);
-    }
+    while (styleToken(p, i, range, keywords, styles, styleOf)) { }
+    return i;
 }
 
 #if defined(__SSE2__)
 namespace simd {
-
-// The classes of the 64 bytes of an aligned group, one bit per byte.
-struct GroupClasses {
-    quint64 blank = 0; // 1 to 32, line breaks included
-    quint64 digit = 0;
-    quint64 ident = 0; // a letter, a digit or "_"
-    quint64 stop = 0; // the zero, '"' and '/': left to the token step
-};
 
 // The group's classes; its bytes' styles as their class gives them (blank
 // or not) go to `styles`, the style of the group's first byte, except those
@@ -114,14 +77,6 @@ ZARVANE_UNCHECKED_READ inline GroupClasses classesAt(
     }
     return c;
 }
-
-// What a group hands on to the next: the classes of its last byte, and the
-// start of a name that runs on into the next group (-1 if none).
-struct Carries {
-    quint64 ident = 0;
-    quint64 leadingDigit = 0;
-    qsizetype nameStart = -1;
-};
 
 // The bytes of a name of fewer than 32 bytes, 32 bytes from its start, and
 // which of them belong to it.
@@ -210,48 +165,30 @@ struct NameLookup {
     }
 };
 
-// The group of classes `c` from bit `from` on (the bytes before it count as
-// no class at all, so that whatever comes at `from` begins a token; the
-// carries are then those of a fresh start): looks up its names up to the
-// first byte the token step must take, whose bit is returned (64 if none).
+// The group of classes `c` from bit `from` on (see nameBitsOf): looks up
+// its names up to the first byte the token step must take, whose bit is
+// returned (64 if none).
 inline int styleGroup(
     const GroupClasses &c, int from, qsizetype base, Carries &carry, const NameLookup &names)
 {
-    const quint64 live = ~quint64(0) << from;
-    const quint64 ident = c.ident & live;
-    const quint64 digit = c.digit & live;
-    // Digits at the start of a run of identifier characters are single
-    // characters ("10", "2x"); the name begins at the run's first letter.
-    // Adding the run starts to the digits clears exactly those leading runs.
-    const quint64 runStarts = ident & ~((ident << 1) | carry.ident);
-    const quint64 leads = digit & (runStarts | carry.leadingDigit);
-    const quint64 leading = ((digit + leads) ^ digit) & digit;
-    const quint64 name = ident & ~leading;
-    const quint64 nameBefore = (name << 1) | quint64(carry.nameStart >= 0);
-    const quint64 stops = c.stop & live;
-    const int stopBit = stops ? std::countr_zero(stops) : 64;
-    const quint64 below = stopBit == 64 ? ~quint64(0) : (quint64(1) << stopBit) - 1;
-    quint64 starts = name & ~nameBefore & below;
-    quint64 ends = nameBefore & ~name;
-    carry.ident = ident >> 63;
-    carry.leadingDigit = leading >> 63;
-    // Starts and ends alternate; an end first closes the name carried in.
-    if (carry.nameStart >= 0 && ends) {
-        names.name(carry.nameStart, base + std::countr_zero(ends));
-        ends &= ends - 1;
+    NameBits bits = nameBitsOf(c, from, carry);
+    // An end first closes the name carried in.
+    if (carry.nameStart >= 0 && bits.ends) {
+        names.name(carry.nameStart, base + std::countr_zero(bits.ends));
+        bits.ends &= bits.ends - 1;
         carry.nameStart = -1;
     }
-    while (starts) {
-        const qsizetype start = base + std::countr_zero(starts);
-        starts &= starts - 1;
-        if (!ends) {
+    while (bits.starts) {
+        const qsizetype start = base + std::countr_zero(bits.starts);
+        bits.starts &= bits.starts - 1;
+        if (!bits.ends) {
             carry.nameStart = start;
             break;
         }
-        names.name(start, base + std::countr_zero(ends));
-        ends &= ends - 1;
+        names.name(start, base + std::countr_zero(bits.ends));
+        bits.ends &= bits.ends - 1;
     }
-    return stopBit;
+    return bits.stopBit;
 }
 
 // Code (what is not inside a string or a comment) from one position on, a
@@ -263,6 +200,7 @@ public:
     // group kept here, which can stay in registers.
     CodeStyler(const NameLookup &names, const StyleOfKind &styleOf)
         : m_p(names.p)
+        , m_styleOf(styleOf)
         , m_styles(names.styles)
         , m_blankStyle(_mm_set1_epi8(styleOf[quint8(TGMLTokenKind::Space)]))
         , m_otherStyle(_mm_set1_epi8(styleOf[quint8(TGMLTokenKind::Other)]))
@@ -292,8 +230,15 @@ public:
         }
     }
 
+    // A string, a comment, a "/" or a block comment's body at `i`.
+    bool token(qsizetype &i, TGMLRange &range) const
+    {
+        return styleToken(m_p, i, range, m_names.keywords, m_styles, m_styleOf);
+    }
+
 private:
     const uchar *m_p;
+    const StyleOfKind &m_styleOf;
     char *m_styles;
     __m128i m_blankStyle;
     __m128i m_otherStyle;
@@ -302,50 +247,16 @@ private:
     GroupClasses m_classes;
 };
 
-// The styles of the line from `i` on, 64 bytes at a time, with `code`
-// working on the buffer the line lies in; returns the position of its zero.
-inline qsizetype styleLineFrom(CodeStyler &code, const uchar *p, qsizetype i, TGMLRange &range,
-    const KeywordTable &keywords, char *styles, const StyleOfKind &styleOf)
-{
-    for (;;) {
-        if (range != TGMLRange::BlockComment) {
-            i = code.from(i);
-            if (p[i] == 0) {
-                // A string left open by a line break never outlives its line.
-                range = TGMLRange::Normal;
-                return i;
-            }
-        }
-        // A string, a comment, a "/" or a block comment's body.
-        const qsizetype start = i;
-        const TGMLTokenKind kind = nextToken<true>(p, i, range, keywords);
-        if (kind == TGMLTokenKind::LineEnd)
-            return i;
-        fillStylesExactly(styles + start, i - start, styleOf[quint8(kind)]);
-    }
-}
-
-// Whether names are drawn like other characters, which the group classes
-// take for granted; otherwise the styles are filled token by token.
-inline bool namesDrawnAsOthers(const StyleOfKind &styleOf)
-{
-    return styleOf[quint8(TGMLTokenKind::Identifier)] == styleOf[quint8(TGMLTokenKind::Other)];
-}
-
-// Consecutive lines: the code styler outlives each line, so that the group
-// holding one line's zero and the next line's start is classified once.
-// The group's bytes past the zero then keep the styles their class gave
-// them, as a fresh classification would give them again.
+// Consecutive lines (see styleLinesWith). The group's bytes past a line's
+// zero keep the styles their class gave them, as a fresh classification
+// would give them again.
 template <typename LineDone>
 inline void styleLines(const uchar *p, qsizetype from, TGMLRange &range,
     const KeywordTable &keywords, char *styles, const StyleOfKind &styleOf, LineDone &&lineDone)
 {
     const NameLookup names { p, styles, keywords, styleOf };
     CodeStyler code(names, styleOf);
-    for (qsizetype i = from; i >= 0;) {
-        const qsizetype end = styleLineFrom(code, p, i, range, keywords, styles, styleOf);
-        i = lineDone(end, range);
-    }
+    styleLinesWith(code, p, from, range, lineDone);
 }
 
 } // namespace simd
@@ -360,15 +271,25 @@ inline void styleLines(const uchar *p, qsizetype from, TGMLRange &range,
 // stop. It may write the styles of the bytes from the zero up to that
 // start, but none beyond it.
 template <typename LineDone>
-inline void styleWholeLines(const uchar *p, qsizetype from, TGMLRange &range,
-    const KeywordTable &keywords, char *styles, const StyleOfKind &styleOf, LineDone &&lineDone)
+inline void styleWholeLines(const LineStyling &how, const uchar *p, qsizetype from,
+    TGMLRange &range, char *styles, LineDone &&lineDone)
 {
-#if defined(__SSE2__)
-    if (simd::namesDrawnAsOthers(styleOf)) {
-        simd::styleLines(p, from, range, keywords, styles, styleOf, lineDone);
-        return;
-    }
+    const KeywordTable &keywords = how.keywords;
+    const StyleOfKind &styleOf = how.styleOf;
+    if (namesDrawnAsOthers(styleOf)) {
+#if ZARVANE_WIDE_STYLER
+        if (how.level == Level::Avx512) {
+            wide::styleLines(p, from, range, keywords, styles, styleOf, lineDone);
+            return;
+        }
 #endif
+#if defined(__SSE2__)
+        if (how.level != Level::Portable) {
+            simd::styleLines(p, from, range, keywords, styles, styleOf, lineDone);
+            return;
+        }
+#endif
+    }
     for (qsizetype i = from; i >= 0;) {
         // Scanned first: the range handed on is the one after the line.
         const qsizetype end = i + styleTokens(p + i, range, keywords, styles + i, styleOf);
@@ -377,11 +298,11 @@ inline void styleWholeLines(const uchar *p, qsizetype from, TGMLRange &range,
 }
 
 // The line's styles as the scanner uses them: a run of one line.
-inline qsizetype styleWholeLine(const uchar *p, TGMLRange &range, const KeywordTable &keywords,
-    char *styles, const StyleOfKind &styleOf)
+inline qsizetype styleWholeLine(
+    const LineStyling &how, const uchar *p, TGMLRange &range, char *styles)
 {
     qsizetype zero = 0;
-    styleWholeLines(p, 0, range, keywords, styles, styleOf, [&zero](qsizetype end, TGMLRange) {
+    styleWholeLines(how, p, 0, range, styles, [&zero](qsizetype end, TGMLRange) {
         zero = end;
         return qsizetype(-1);
     });

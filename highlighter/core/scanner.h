@@ -10,6 +10,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <algorithm>
+
 namespace zarvane {
 
 // The GML token scanner. It works on one line at a time, in place on the
@@ -75,7 +77,8 @@ public:
     {
         const auto *p = reinterpret_cast<const uchar *>(lineText);
         TGMLRange range = m_range;
-        const qsizetype end = scan::styleWholeLine(p, range, *m_keywords, styles, styleOf);
+        const qsizetype end
+            = scan::styleWholeLine({ *m_keywords, styleOf, m_level }, p, range, styles);
         m_range = range;
         return end;
     }
@@ -95,10 +98,16 @@ public:
     {
         const auto *p = reinterpret_cast<const uchar *>(text);
         TGMLRange range = m_range;
-        scan::styleWholeLines(p, from, range, *m_keywords, styles, styleOf,
+        scan::styleWholeLines({ *m_keywords, styleOf, m_level }, p, from, range, styles,
             [&](qsizetype end, TGMLRange after) { return lineDone(end, int(after)); });
         m_range = range;
     }
+
+    // The whole-line styler StyleLine and StyleLines use: the widest this
+    // machine runs unless a narrower one is asked for (they all give the
+    // same styles). A wider one than the machine runs is not taken.
+    scan::Level StylerLevel() const { return m_level; }
+    void SetStylerLevel(scan::Level level) { m_level = std::min(level, scan::machineLevel()); }
 
     TGMLTokenKind TokenKind() const { return m_kind; }
     qsizetype TokenStart() const { return m_tokenStart; }
@@ -122,6 +131,7 @@ private:
     qsizetype m_tokenStart = 0;
     TGMLTokenKind m_kind = TGMLTokenKind::LineEnd;
     const KeywordTable *m_keywords = &KeywordTable::shared();
+    scan::Level m_level = scan::machineLevel();
 };
 
 } // namespace zarvane

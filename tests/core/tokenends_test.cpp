@@ -1,3 +1,4 @@
+#include "highlighter/core/catalogue.h"
 #include "highlighter/core/scanner.h"
 #include "highlighter/core/tokenends.h"
 
@@ -310,12 +311,61 @@ std::vector<std::string> wholeLineCases()
     return lines;
 }
 
-TEST(TokenEnds, WholeLineStylesAreThoseOfTheTokensWhereverTheLineLies)
+// Every whole-line styler the machine runs gives the same styles; those it
+// cannot run are skipped.
+class WholeLines : public testing::TestWithParam<scan::Level> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() > scan::machineLevel())
+            GTEST_SKIP() << "this machine cannot run the styler";
+        scanner.SetStylerLevel(GetParam());
+        ASSERT_EQ(scanner.StylerLevel(), GetParam());
+    }
+
+    TSynGMLSyn scanner;
+};
+
+std::string levelName(const testing::TestParamInfo<scan::Level> &info)
+{
+    switch (info.param) {
+    case scan::Level::Portable:
+        return "Portable";
+    case scan::Level::Sse2:
+        return "Sse2";
+    case scan::Level::Avx512:
+        return "Avx512";
+    }
+    return "Unknown";
+}
+
+INSTANTIATE_TEST_SUITE_P(TokenEnds, WholeLines,
+    testing::Values(scan::Level::Portable, scan::Level::Sse2, scan::Level::Avx512), levelName);
+
+TEST_P(WholeLines, StylesAreThoseOfTheTokensWhereverTheLineLies)
 {
     GuardedPage page;
-    TSynGMLSyn scanner;
     for (const std::string &line : wholeLineCases())
         expectStylesOfTokens(page, scanner, line);
+}
+
+// Every catalogue word, which the stylers find through their own index of
+// the words, in the style of its kind, and so are its neighbours that are
+// no words (a letter more or less).
+TEST_P(WholeLines, EveryCatalogueWordIsDrawnInItsKindsStyle)
+{
+    const scan::StyleOfKind styleOf = stylesOfKinds(true);
+    for (const CatalogueList &list : catalogueLists()) {
+        for (const char *word : list.words) {
+            const std::string line = std::string(word) + " " + std::string(word).substr(1) + " "
+                + word + "z (" + word + ")";
+            SCOPED_TRACE(line);
+            const std::vector<char> styles
+                = stylesOfLine(scanner, line.c_str(), TGMLRange::Normal, styleOf);
+            ASSERT_EQ(styles, stylesOfTokens(scanner, line.c_str(), TGMLRange::Normal, styleOf));
+            ASSERT_EQ(styles[0], styleOf[quint8(list.kind)]);
+        }
+    }
 }
 
 // A run of lines laid out as the editor's batch lays them: each line ends
@@ -430,10 +480,9 @@ void expectRunStyledAsLineByLine(
     }
 }
 
-TEST(TokenEnds, ConsecutiveLinesStyledInOneCallAreStyledAsLineByLine)
+TEST_P(WholeLines, ConsecutiveLinesStyledInOneCallAreStyledAsLineByLine)
 {
     GuardedPage page;
-    TSynGMLSyn scanner;
     const std::vector<std::string> cases = wholeLineCases();
     for (size_t first = 0, count = 1; first < cases.size(); first += count, count = count % 6 + 1) {
         // Runs of one to six lines, short enough for the page.
