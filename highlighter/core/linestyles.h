@@ -139,30 +139,39 @@ Q_ALWAYS_INLINE NameBits nameBitsOf(const GroupClasses &c, int from, Carries &ca
     return bits;
 }
 
-// Consecutive lines with a group styler `code`: its `from(i)` styles the
-// code from `i` up to the first byte the token step must take, and
-// `token(i, range)` is that step (false at the line's end). The styler
-// outlives each line, so that the group holding one line's zero and the
-// next line's start is classified once. See styleWholeLines for `lineDone`.
+// One line with a group styler `code`, from `i` on: its `from(i)` styles
+// the code from `i` up to the first byte the token step must take, and
+// `token(i, range)` is that step (false at the line's end). Gives the
+// position where the line ends.
+template <typename Code>
+Q_ALWAYS_INLINE qsizetype styleLineWith(Code &code, const uchar *p, qsizetype i, TGMLRange &range)
+{
+    for (;;) {
+        if (range != TGMLRange::BlockComment) {
+            i = code.from(i);
+            if (p[i] == 0) {
+                // A string left open by a line break never outlives its line.
+                range = TGMLRange::Normal;
+                return i;
+            }
+        }
+        // A string, a comment, a "/" or a block comment's body.
+        if (!code.token(i, range))
+            return i;
+    }
+}
+
+// Consecutive lines with a group styler `code`. The styler outlives each
+// line, so that the group holding one line's zero and the next line's start
+// is classified once. See styleWholeLines for `lineDone`.
 template <typename Code, typename LineDone>
 Q_ALWAYS_INLINE void styleLinesWith(
     Code &code, const uchar *p, qsizetype i, TGMLRange &range, LineDone &lineDone)
 {
     while (i >= 0) {
-        for (;;) {
-            if (range != TGMLRange::BlockComment) {
-                i = code.from(i);
-                if (p[i] == 0) {
-                    // A string left open by a line break never outlives its line.
-                    range = TGMLRange::Normal;
-                    break;
-                }
-            }
-            // A string, a comment, a "/" or a block comment's body.
-            if (!code.token(i, range))
-                break;
-        }
-        i = lineDone(i, range);
+        // The line first: it leaves the range that lineDone is given.
+        const qsizetype end = styleLineWith(code, p, i, range);
+        i = lineDone(end, range);
     }
 }
 
