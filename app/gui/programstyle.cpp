@@ -197,18 +197,25 @@ bool ProgramStyle::drawTabShape(
     }
     // Each band is drawn by Fusion into a small picture of its own, whose
     // edges clip the drawing, and then onto the painter.
-    QImage band(
-        qCeil(bounds.width() * ratio), qCeil(rows * ratio), QImage::Format_ARGB32_Premultiplied);
-    band.setDevicePixelRatio(ratio);
-    for (int top = bounds.top(); top <= bounds.bottom(); top += rows) {
-        band.fill(Qt::transparent);
-        QPainter bandPainter(&band);
-        bandPainter.translate(-bounds.left(), -top);
-        baseStyle()->drawControl(CE_TabBarTabShape, option, &bandPainter, widget);
-        bandPainter.end();
-        painter->drawImage(QPoint(bounds.left(), top), band);
-    }
+    for (int top = bounds.top(); top <= bounds.bottom(); top += rows)
+        painter->drawImage(QPoint(bounds.left(), top),
+            tabShapeIn(*tab, QRect(bounds.left(), top, bounds.width(), rows), ratio, widget));
     return true;
+}
+
+// The part of Fusion's drawing of `tab` that falls in `area`, as a picture
+// at `ratio`; the picture's edges clip the drawing.
+QImage ProgramStyle::tabShapeIn(
+    const QStyleOptionTab &tab, const QRect &area, qreal ratio, const QWidget *widget) const
+{
+    QImage picture(qCeil(area.width() * ratio), qCeil(area.height() * ratio),
+        QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.translate(-area.topLeft());
+    baseStyle()->drawControl(CE_TabBarTabShape, &tab, &painter, widget);
+    return picture;
 }
 
 // A tab at the side is the same along its length between its rounded ends,
@@ -224,14 +231,8 @@ QImage ProgramStyle::stretchedTab(
         return {};
     QStyleOptionTab shortTab = tab;
     shortTab.rect.setHeight(2 * kTabEnd + 2);
-    const QRect shortBounds = shortTab.rect.adjusted(-kTabSpill, -kTabSpill, kTabSpill, kTabSpill);
-    QImage shortPicture(shortBounds.size(), QImage::Format_ARGB32_Premultiplied);
-    shortPicture.fill(Qt::transparent);
-    {
-        QPainter shortPainter(&shortPicture);
-        shortPainter.translate(-shortBounds.topLeft());
-        baseStyle()->drawControl(CE_TabBarTabShape, &shortTab, &shortPainter, widget);
-    }
+    const QImage shortPicture = tabShapeIn(shortTab,
+        shortTab.rect.adjusted(-kTabSpill, -kTabSpill, kTabSpill, kTabSpill), ratio, widget);
     const int ends = kTabSpill + kTabEnd;
     const auto rowBytes = size_t(shortPicture.bytesPerLine());
     if (std::memcmp(

@@ -39,6 +39,8 @@ private:
     bool drawTabShape(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
     QImage stretchedTab(
         const QStyleOptionTab &tab, const QRect &bounds, qreal ratio, const QWidget *widget) const;
+    QImage tabShapeIn(
+        const QStyleOptionTab &tab, const QRect &area, qreal ratio, const QWidget *widget) const;
 
     bool m_fusion = false;
 };
