@@ -198,12 +198,11 @@ class CodeStyler {
 public:
     // `names` stays apart: the lookups it calls then cannot touch the
     // group kept here, which can stay in registers.
-    CodeStyler(const NameLookup &names, const StyleOfKind &styleOf)
+    explicit CodeStyler(const NameLookup &names)
         : m_p(names.p)
-        , m_styleOf(styleOf)
         , m_styles(names.styles)
-        , m_blankStyle(_mm_set1_epi8(styleOf[quint8(TGMLTokenKind::Space)]))
-        , m_otherStyle(_mm_set1_epi8(styleOf[quint8(TGMLTokenKind::Other)]))
+        , m_blankStyle(_mm_set1_epi8(names.styleOf[quint8(TGMLTokenKind::Space)]))
+        , m_otherStyle(_mm_set1_epi8(names.styleOf[quint8(TGMLTokenKind::Other)]))
         , m_names(names)
     {
     }
@@ -233,12 +232,11 @@ public:
     // A string, a comment, a "/" or a block comment's body at `i`.
     bool token(qsizetype &i, TGMLRange &range) const
     {
-        return styleToken(m_p, i, range, m_names.keywords, m_styles, m_styleOf);
+        return styleToken(m_p, i, range, m_names.keywords, m_styles, m_names.styleOf);
     }
 
 private:
     const uchar *m_p;
-    const StyleOfKind &m_styleOf;
     char *m_styles;
     __m128i m_blankStyle;
     __m128i m_otherStyle;
@@ -255,7 +253,7 @@ inline void styleLines(const uchar *p, qsizetype from, TGMLRange &range,
     const KeywordTable &keywords, char *styles, const StyleOfKind &styleOf, LineDone &&lineDone)
 {
     const NameLookup names { p, styles, keywords, styleOf };
-    CodeStyler code(names, styleOf);
+    CodeStyler code(names);
     styleLinesWith(code, p, from, range, lineDone);
 }
 

@@ -229,10 +229,10 @@ ZARVANE_WIDE inline bool styleToken(const uchar *p, qsizetype &i, TGMLRange &ran
 // the next line's start.
 class CodeStyler {
 public:
-    ZARVANE_WIDE CodeStyler(const NameStyles &names, const StyleOfKind &styleOf)
+    ZARVANE_WIDE explicit CodeStyler(const NameStyles &names)
         : m_p(names.p)
-        , m_blankStyle(_mm512_set1_epi8(styleOf[quint8(TGMLTokenKind::Space)]))
-        , m_otherStyle(_mm512_set1_epi8(styleOf[quint8(TGMLTokenKind::Other)]))
+        , m_blankStyle(_mm512_set1_epi8(names.styleOf[quint8(TGMLTokenKind::Space)]))
+        , m_otherStyle(_mm512_set1_epi8(names.styleOf[quint8(TGMLTokenKind::Other)]))
         , m_groupStyles(m_otherStyle)
         , m_names(names)
     {
@@ -280,7 +280,7 @@ ZARVANE_WIDE void styleLines(const uchar *p, qsizetype from, TGMLRange &range,
     const KeywordTable &keywords, char *styles, const StyleOfKind &styleOf, LineDone &&lineDone)
 {
     const NameStyles names { p, styles, keywords, styleOf };
-    CodeStyler code(names, styleOf);
+    CodeStyler code(names);
     styleLinesWith(code, p, from, range, lineDone);
 }
 
