@@ -96,28 +96,29 @@ void CallTips::onUpdate()
         return;
     }
     const CallTipParts parts = callTipParts(call->row, call->argument);
-    tip()->setText(parts.before.toHtmlEscaped() + u"<b>"_s + parts.bold.toHtmlEscaped() + u"</b>"_s
+    QLabel *const label = tip();
+    label->setText(parts.before.toHtmlEscaped() + u"<b>"_s + parts.bold.toHtmlEscaped() + u"</b>"_s
         + parts.after.toHtmlEscaped());
-    m_tip->adjustSize();
+    label->adjustSize();
     // The plain tip and the current parameter, for screen readers and for
     // tools that look at windows by their title.
     const QString plain = parts.before + parts.bold + parts.after;
-    m_tip->setWindowTitle(plain + u": "_s + parts.bold);
-    m_tip->setAccessibleName(m_tip->windowTitle());
+    label->setWindowTitle(plain + u": "_s + parts.bold);
+    label->setAccessibleName(label->windowTitle());
 
     // Above the line, starting at the call's "(".
     const long paren = start + long(QStringView(before).left(call->openParen).toUtf8().size());
     const int x = int(m_script.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, paren));
     const int y = int(m_script.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, caret));
-    QPoint at = m_script.viewport()->mapToGlobal(QPoint(x, y - m_tip->height() - 1));
+    QPoint at = m_script.viewport()->mapToGlobal(QPoint(x, y - label->height() - 1));
     if (QScreen *screen = m_script.screen()) {
         const QRect area = screen->availableGeometry();
         at.setX(
-            std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - m_tip->width())));
+            std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - label->width())));
         at.setY(std::max(at.y(), area.top()));
     }
-    m_tip->move(at);
-    m_tip->show();
+    label->move(at);
+    label->show();
 }
 
 void CallTips::hide()

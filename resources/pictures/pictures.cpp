@@ -30,8 +30,8 @@ QString picturePath(const QString &name, bool twice)
     return u":/pictures/"_s + name + (twice ? u"@2x.argb"_s : u".argb"_s);
 }
 
-// The pictures at their own size are stored uncompressed, so this is a
-// view of the program's own bytes; the doubled ones are unpacked.
+// The picture at `path`, its pixels copied out of the program's resources
+// (the doubled ones are stored packed, and unpacked here).
 QImage readImage(const QString &path)
 {
     const QResource resource(path);
