@@ -181,7 +181,7 @@ void GmlLexer::styleText(int start, int end)
     // Whole lines are styled in batches of about kBatchBytes, each handed to
     // the editor in one message; the scanner styles a batch's lines in one
     // call, which stops where the batch or the styling ends.
-    static const scan::StyleOfKind &styleOfKind = styleOfKinds();
+    const scan::StyleOfKind &styleOfKind = styleOfKinds();
     while (pass.more) {
         pass.batchLast = pass.lastLine;
         if (position + kBatchBytes < length) {
