@@ -474,6 +474,25 @@ void ActionDialog::accept()
     QDialog::accept();
 }
 
+int ActionDialog::exec(OpeningFocus focus)
+{
+    m_openingFocus = focus;
+    const int result = exec();
+    m_openingFocus = OpeningFocus::AsTheAction;
+    return result;
+}
+
+// The first field of the tab order that takes typing.
+QLineEdit *ActionDialog::firstTextField() const
+{
+    for (QWidget *control : m_tabChain) {
+        QLineEdit *edit = lineEdit(control);
+        if (edit && !edit->isReadOnly() && edit->isEnabled() && !edit->isHidden())
+            return edit;
+    }
+    return nullptr;
+}
+
 void ActionDialog::showEvent(QShowEvent *event)
 {
     const bool firstShow = !m_shownBefore;
@@ -493,7 +512,11 @@ void ActionDialog::showEvent(QShowEvent *event)
         }
     }
     QDialog::showEvent(event);
-    if (QWidget *field = m_fields.value(m_action.focusField)) {
+    if (QLineEdit *first
+        = m_openingFocus == OpeningFocus::FirstTextField ? firstTextField() : nullptr) {
+        first->setFocus(Qt::ActiveWindowFocusReason);
+        first->selectAll();
+    } else if (QWidget *field = m_fields.value(m_action.focusField)) {
         // The focus field on every activation, its text selected so that
         // typing replaces it.
         field->setFocus(Qt::ActiveWindowFocusReason);

@@ -17,6 +17,12 @@ namespace zarvane {
 class ActionHost;
 class PreviewStrip;
 
+// Where the focus goes when an action dialog opens: where the action puts it
+// (opened by a click on the palette), or into the first text field with its
+// text selected, so that the keys typed next fill it (opened from the
+// keyboard).
+enum class OpeningFocus : quint8 { AsTheAction, FirstTextField };
+
 // The one dialog class behind every action dialog: a view over a
 // DialogState. It builds its controls from the descriptor, each control
 // writing its changes into the state and showing what the state holds; the
@@ -37,6 +43,9 @@ public:
     void showValues(const FieldValues &values);
 
     PreviewStrip *preview() const { return m_preview; }
+
+    int exec(OpeningFocus focus);
+    using QDialog::exec;
 
     void accept() override;
 
@@ -62,6 +71,7 @@ private:
     void showFont(const QString &control);
     void popupMenu(const QString &control);
     void setTabOrder();
+    QLineEdit *firstTextField() const;
     void updateObjectEdit();
     QSize outerSize() const;
 
@@ -69,6 +79,7 @@ private:
     DialogState m_state; // refers to m_action
     ActionHost &m_host;
     bool m_shownBefore = false;
+    OpeningFocus m_openingFocus = OpeningFocus::AsTheAction;
 
     QGroupBox *m_appliesBox = nullptr;
     QRadioButton *m_object = nullptr;

@@ -101,7 +101,7 @@ void ActionEditing::editAtCaret()
     const FieldValues paletteValues = dialog->currentValues();
     dialog->showValues(state->values());
     m_indents = userIndents(span, *replayed);
-    const bool accepted = dialog->exec() == QDialog::Accepted;
+    const bool accepted = dialog->exec(OpeningFocus::FirstTextField) == QDialog::Accepted;
     m_indents.reset();
     dialog->showValues(paletteValues);
     if (!accepted)

@@ -57,6 +57,8 @@ ActionsPanel::ActionsPanel(QsciScintilla &script, QWidget *parent)
             noteModified(position, type, text, length, added);
         });
     connect(this, &QDockWidget::visibilityChanged, this, &ActionsPanel::shown);
+    connect(&script, &QsciScintilla::cursorPositionChanged, this,
+        [this](int line, int) { followCaret(line); });
 
     // Hidden until asked for. The window's own menu of panels offers it too.
     setVisible(false);
@@ -114,6 +116,8 @@ void ActionsPanel::shown(bool visible)
 {
     if (visible && m_stale)
         readAll();
+    if (visible)
+        followCaret(currentLine());
 }
 
 void ActionsPanel::readNow()
@@ -171,6 +175,28 @@ void ActionsPanel::keepPlace(const std::function<void()> &change)
         QAbstractItemView::PositionAtTop);
     if (currentLine >= 0)
         m_view->setCurrentIndex(m_model->index(outline.rowOfLine(std::min(currentLine, last)), 0));
+}
+
+void ActionsPanel::followCaret(int line)
+{
+    // The row of the caret's line is the current one, scrolled into view.
+    if (!m_view || !isVisible() || m_stale)
+        return;
+    const ActionOutline &outline = m_model->outline();
+    if (outline.rowCount() == 0)
+        return;
+    const QModelIndex row
+        = m_model->index(outline.rowOfLine(std::min(line, outline.lineCount() - 1)), 0);
+    if (row != m_view->currentIndex())
+        m_view->setCurrentIndex(row);
+    m_view->scrollTo(row);
+}
+
+int ActionsPanel::currentLine() const
+{
+    int line = 0, index = 0;
+    m_script.getCursorPosition(&line, &index);
+    return line;
 }
 
 void ActionsPanel::goTo(const QModelIndex &index)

@@ -14,8 +14,9 @@ namespace zarvane {
 class ActionListModel;
 
 // View > "Actions": the script as the list of its recognised actions, with
-// the lines between them as code rows, in a dock beside the editor. A click
-// puts the caret on the row's line; a double click or Enter on an action
+// the lines between them as code rows, in a dock beside the editor. The row
+// of the caret's line is the current one; a click puts the caret on the
+// row's line; a double click or Enter on an action
 // edits it. It follows the script's edits, but only while it is shown, and
 // only after a short pause in typing: then it reads again just the edited
 // lines with a margin around them.
@@ -55,6 +56,8 @@ private:
     void shown(bool visible);
     void readAll();
     void readChanges();
+    void followCaret(int line);
+    int currentLine() const;
     void goTo(const QModelIndex &index);
     void edit(const QModelIndex &index);
     void keepPlace(const std::function<void()> &change);

@@ -63,7 +63,7 @@ EditingAids::EditingAids(MainWindow &window, QBoxLayout &barColumn, const QSetti
     m_findActionButton->setFocusPolicy(Qt::NoFocus);
     connect(m_findActionButton, &QToolButton::clicked, this, &EditingAids::findAction);
 
-    connect(m_finder, &ActionFinder::actionChosen, &window, &MainWindow::runPaletteAction);
+    connect(m_finder, &ActionFinder::actionChosen, &window, &MainWindow::runActionFromKeyboard);
     connect(window.palette(), &PaletteWidget::iconClicked, m_finder, &ActionFinder::noteUsed);
 }
 

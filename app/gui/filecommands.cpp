@@ -24,6 +24,10 @@ namespace zarvane {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+const QString kUntitledName = u"untitled.gml"_s;
+} // namespace
+
 FileCommands::FileCommands(MainWindow &window, const QSettings &settings)
     : QObject(&window)
     , m_window(window)
@@ -56,10 +60,11 @@ FileCommands::FileCommands(MainWindow &window, const QSettings &settings)
 void FileCommands::openFromCommandLine(const QString &path)
 {
     // The path is the document's name even when the file cannot be read, so
-    // that naming a file that does not exist yet starts it. The status bar
-    // stays empty.
+    // that naming a file that does not exist yet starts it; the status bar
+    // shows it either way.
     m_currentFile = path;
     load(path);
+    showStatus(m_currentFile);
 }
 
 QMenu *FileCommands::popupMenu()
@@ -133,10 +138,9 @@ bool FileCommands::saveAs()
 {
     if (refuseCutDocument())
         return false;
-    const std::optional<QString> path = m_questions.savePath(dialogStart(m_lastSaveName));
+    const std::optional<QString> path = askSavePath();
     if (!path)
         return false;
-    m_lastSaveName = *path;
     // The document takes the new name only once it is written there: a
     // failed Save As leaves Save pointing at the file it had.
     if (!saveTo(*path))
@@ -144,6 +148,29 @@ bool FileCommands::saveAs()
     m_currentFile = *path;
     showStatus(m_currentFile);
     return true;
+}
+
+std::optional<QString> FileCommands::askSavePath()
+{
+    // The dialog starts with the script's own name, so that confirming it
+    // writes where the script came from; an unnamed script is offered
+    // "untitled.gml" in the folder last used.
+    QString start = m_currentFile;
+    if (start.isEmpty()) {
+        const QString folder = dialogStart(QString());
+        start = folder.isEmpty() ? kUntitledName : QDir(folder).filePath(kUntitledName);
+    }
+    // Another existing file is replaced only when the user says so; the
+    // script's own file is simply written again, and what is no file (a
+    // folder) is left for the write to refuse. Declining asks for another
+    // name, as the dialog's own question would.
+    for (;;) {
+        std::optional<QString> path = m_questions.savePath(start);
+        if (!path || !QFileInfo(*path).isFile() || isSameFile(*path, m_currentFile)
+            || m_questions.replaceExisting(*path))
+            return path;
+        start = *path;
+    }
 }
 
 bool FileCommands::exportAsHtml()
@@ -244,6 +271,15 @@ bool FileCommands::saveTo(const QString &path)
     m_unsavedAgainstDisk = false;
     emit fileSynced(path);
     return true;
+}
+
+bool FileCommands::isSameFile(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return canonical.isEmpty() ? QFileInfo(a) == QFileInfo(b)
+                               : canonical == QFileInfo(b).canonicalFilePath();
 }
 
 QString FileCommands::dialogStart(const QString &lastName) const

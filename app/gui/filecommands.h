@@ -25,14 +25,14 @@ enum class UnsavedAnswer { Save, Discard, Cancel };
 // Everything the file commands ask the user. The program shows file
 // dialogs and message boxes; tests put their own answers in.
 struct FileQuestions {
-    // Each gets the name last chosen in that dialog or, before the first
-    // choice, the folder to start in (empty: the dialog's own choice).
-    // Nothing means cancelled.
+    // Open and export get the name last chosen in that dialog or, before
+    // the first choice, the folder to start in (empty: the dialog's own
+    // choice); Save As gets the name to propose. Nothing means cancelled.
     std::function<std::optional<QString>(const QString &lastName)> openPath;
     std::function<std::optional<QString>(const QString &lastName)> savePath;
     std::function<std::optional<QString>(const QString &lastName)> exportPath;
     std::function<UnsavedAnswer(const QString &documentName)> unsavedChanges;
-    // Whether an existing file may be replaced by the export.
+    // Whether an existing file may be replaced by Save As or the export.
     std::function<bool(const QString &path)> replaceExisting;
     // Something the user should know that is not an error.
     std::function<void(const QString &message)> showNotice;
@@ -105,6 +105,8 @@ private:
     bool load(const QString &path);
     bool openChosen(const QString &path);
     QString dialogStart(const QString &lastName) const;
+    std::optional<QString> askSavePath();
+    static bool isSameFile(const QString &a, const QString &b);
     bool saveTo(const QString &path);
     void showStatus(const QString &path);
     void reportError(const char *format, const QString &path, const QString &reason);
@@ -128,7 +130,6 @@ private:
     // and is never written anywhere.
     bool m_cutDocument = false;
     QString m_lastOpenName;
-    QString m_lastSaveName;
     QString m_lastExportName;
 };
 

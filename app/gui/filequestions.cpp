@@ -18,7 +18,8 @@ namespace {
 const QString kCaption = u"Zarvane"_s;
 
 // The chosen name is used as entered (only Save As may add ".gml", see
-// runSaveDialog), and an existing file is replaced without a question.
+// runSaveDialog). The dialogs never ask about replacing a file themselves:
+// the file commands ask, except for the script's own file.
 QFileDialog *makeDialog(QWidget &parent, const QString &name, QFileDialog::AcceptMode mode)
 {
     auto *dialog = new QFileDialog(&parent);
@@ -60,18 +61,14 @@ bool confirmReplace(QWidget &parent, const QString &path)
 }
 
 // Save As: a name typed without extension under the GML filter gets
-// ".gml". The typed name is replaced without a question, but the longer
-// one was never shown, so replacing a file of that name is asked first.
+// ".gml". Whether an existing file may be replaced is asked by the caller,
+// which knows the script's own file.
 std::optional<QString> runSaveDialog(QFileDialog *dialog, const QString &start)
 {
-    std::optional<QString> typed = runDialog(dialog, start);
-    while (typed) {
-        const QString path = withScriptExtension(*typed, dialog->selectedNameFilter());
-        if (path == *typed || !QFileInfo::exists(path) || confirmReplace(*dialog, path))
-            return path;
-        typed = runDialog(dialog, *typed);
-    }
-    return std::nullopt;
+    const std::optional<QString> typed = runDialog(dialog, start);
+    if (!typed)
+        return std::nullopt;
+    return withScriptExtension(*typed, dialog->selectedNameFilter());
 }
 
 using PathQuestion = std::function<std::optional<QString>(const QString &)>;

@@ -94,7 +94,10 @@ FindBar::FindBar(QsciScintilla &script, QWidget *parent)
     m_replaceRow->setObjectName(u"replaceRow"_s);
     m_count->setObjectName(u"findCount"_s);
     m_message->setObjectName(u"findMessage"_s);
+    // A long message (a regular expression's error) wraps within the room
+    // the row leaves it rather than being cut.
     m_message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_message->setWordWrap(true);
 
     auto *previous = toolButton(this, u"findPrevious"_s, {}, u"Find Previous (Shift+F3)"_s);
     previous->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
@@ -144,7 +147,9 @@ FindBar::FindBar(QsciScintilla &script, QWidget *parent)
     // is counted again once the edit is done, or cleared in a huge script.
     connect(&m_script, &QsciScintilla::textChanged, this, [this] {
         m_count->clear();
-        if (!m_recountPending && isVisible() && isSmallDocument()) {
+        // Replace All says how many it replaced; a count of what is left
+        // beside it would read as if nothing had been found.
+        if (!m_replacingAll && !m_recountPending && isVisible() && isSmallDocument()) {
             m_recountPending = true;
             QTimer::singleShot(0, this, [this] {
                 m_recountPending = false;
@@ -250,7 +255,9 @@ void FindBar::replaceAll()
     updatePattern();
     if (!m_search->pattern().canMatch())
         return;
+    m_replacingAll = true;
     const qsizetype replaced = m_search->replaceAll(m_replaceField->text());
+    m_replacingAll = false;
     m_count->clear();
     showMessage(replaced == 1 ? u"Replaced 1 match"_s : u"Replaced %1 matches"_s.arg(replaced),
         replaced == 0);

@@ -64,6 +64,7 @@ private:
     QLabel *m_count;
     QLabel *m_message;
     bool m_recountPending = false;
+    bool m_replacingAll = false;
 };
 
 } // namespace zarvane

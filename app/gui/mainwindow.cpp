@@ -19,6 +19,7 @@
 #include "completion/gui/completion.h"
 #include "editor/gui/editnotices.h"
 #include "highlighter/gui/gmllexer.h"
+#include "highlighter/gui/linerange.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -68,7 +69,8 @@ MainWindow::MainWindow(QWidget *parent)
     configureEditor(*m_script);
     installGmlHighlighter(*m_script);
     installCallTips(*m_script);
-    installCompletion(*m_script);
+    installCompletion(*m_script)->setLineStartCheck(
+        [script = m_script](long line) { return lineStartsInBlockComment(*script, line); });
 
     m_palette = new PaletteWidget(central);
     connect(m_palette, &PaletteWidget::iconClicked, this, &MainWindow::runPaletteAction);
@@ -153,6 +155,16 @@ void MainWindow::insertCode()
 
 void MainWindow::runPaletteAction(const QString &iconName)
 {
+    runAction(iconName, OpeningFocus::AsTheAction);
+}
+
+void MainWindow::runActionFromKeyboard(const QString &iconName)
+{
+    runAction(iconName, OpeningFocus::FirstTextField);
+}
+
+void MainWindow::runAction(const QString &iconName, OpeningFocus focus)
+{
     const PaletteIcon *icon = findPaletteIcon(iconName);
     if (!icon)
         return;
@@ -162,7 +174,7 @@ void MainWindow::runPaletteAction(const QString &iconName)
         break;
     case PaletteAction::Dialog:
         if (ActionDialog *dialog = actionDialog(icon->target))
-            dialog->exec();
+            dialog->exec(focus);
         break;
     case PaletteAction::Font:
         runFontAction();

@@ -18,6 +18,7 @@ class EditingAids;
 class FileCommands;
 class FontDialog;
 class PaletteWidget;
+enum class OpeningFocus : quint8;
 
 // The main window `Form1`: the editor `script`, the action palette
 // `PageControl1` at the right edge and the status bar. Every action ends in
@@ -48,7 +49,10 @@ public:
     void insertCode();
 
     // A palette icon's click: open its dialog, write its text, or the like.
+    // An action chosen from the keyboard opens its dialog with the first
+    // text field ready for typing.
     void runPaletteAction(const QString &iconName);
+    void runActionFromKeyboard(const QString &iconName);
 
     // The action dialog of that name, created on its first use and kept.
     ActionDialog *actionDialog(const QString &name);
@@ -68,6 +72,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void runAction(const QString &iconName, OpeningFocus focus);
     void runFontAction();
     void showNoCodeMessage();
     void applyOuterSize();

@@ -1,6 +1,7 @@
 #include "completion/core/calltip.h"
 
 #include "completion/core/catalogue.h"
+#include "completion/core/codecontext.h"
 
 #include <QHash>
 #include <QList>
@@ -20,36 +21,6 @@ struct OpenParen {
     qsizetype offset;
     int commas;
 };
-
-// Skips a string or comment that starts at `i`; returns false (leaving `i`)
-// when none starts there, and sets `open` when it is still open at the end.
-bool skipQuoted(QStringView text, qsizetype &i, bool &open)
-{
-    const QChar c = text[i];
-    const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
-    qsizetype end = -1;
-    if (c == u'"' || c == u'\'') {
-        // A string ends at its closing quote or, unclosed, at the line's end.
-        end = i + 1;
-        while (end < text.size() && text[end] != c && text[end] != u'\n')
-            ++end;
-        open = end == text.size();
-        if (end < text.size() && text[end] == c)
-            ++end;
-    } else if (c == u'/' && next == u'/') {
-        end = text.indexOf(u'\n', i);
-        open = end < 0;
-    } else if (c == u'/' && next == u'*') {
-        end = text.indexOf(u"*/"_s, i + 2);
-        open = end < 0;
-        if (end >= 0)
-            end += 2;
-    } else {
-        return false;
-    }
-    i = end < 0 ? text.size() : end;
-    return true;
-}
 
 QStringView nameBefore(QStringView text, qsizetype paren)
 {
@@ -81,7 +52,7 @@ std::optional<CallContext> callAtEnd(QStringView text)
     QList<OpenParen> open;
     for (qsizetype i = 0; i < text.size();) {
         bool unclosed = false;
-        if (skipQuoted(text, i, unclosed)) {
+        if (skipStringOrComment(text, i, unclosed)) {
             if (unclosed)
                 return std::nullopt; // the caret is inside a string or comment
             continue;

@@ -1,5 +1,6 @@
 #include "completion/gui/completion.h"
 
+#include "completion/core/codecontext.h"
 #include "completion/core/matching.h"
 #include "completion/gui/completionpopup.h"
 #include "editor/gui/editnotices.h"
@@ -68,9 +69,9 @@ bool extendsWord(QChar c)
 
 } // namespace
 
-void installCompletion(QsciScintilla &script)
+Completion *installCompletion(QsciScintilla &script)
 {
-    new Completion(script); // owned by the editor
+    return new Completion(script); // owned by the editor
 }
 
 Completion::Completion(QsciScintilla &script)
@@ -322,11 +323,25 @@ QString Completion::wordBeforeCaret() const
     return currentWord(before, before.size());
 }
 
+bool Completion::caretInCode() const
+{
+    const long position = caret().position;
+    const long line = m_script.SendScintilla(Sci::SCI_LINEFROMPOSITION, position);
+    const long start = m_script.SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
+    QString before = m_script.text(int(start), int(position));
+    // A line that begins inside a block comment is read as if it opened one.
+    if (m_startsInComment && m_startsInComment(line))
+        before.prepend(u"/*"_s);
+    return isCodeAtEnd(before);
+}
+
 void Completion::open()
 {
     cancelDelay();
-    if (m_script.isReadOnly())
+    if (m_script.isReadOnly() || !caretInCode()) {
+        close();
         return;
+    }
     const QList<int> rows = matchingRows(wordBeforeCaret());
     if (rows.isEmpty()) {
         close(); // nothing to offer: the keys stay with the editor

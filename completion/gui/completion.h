@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class QInputMethodEvent;
 class QKeyEvent;
 class QTimer;
@@ -13,8 +15,10 @@ namespace zarvane {
 
 class CompletionPopup;
 
+class Completion;
+
 // Attaches the completion pop-up `scp` to the editor.
-void installCompletion(QsciScintilla &script);
+Completion *installCompletion(QsciScintilla &script);
 
 // Drives `scp` for one editor: opens it on Ctrl+Space (pressed, and released
 // with Ctrl held, the editor's key-up handler `scriptKeyUp`) and one second
@@ -36,8 +40,17 @@ public:
     CompletionPopup *popup();
     QTimer *timer() const { return m_timer; }
 
+    // Tells whether a line (0-based) begins inside a block comment; the
+    // list never opens in a comment or a string. Without it, every line
+    // begins in code.
+    void setLineStartCheck(std::function<bool(long line)> startsInComment)
+    {
+        m_startsInComment = std::move(startsInComment);
+    }
+
     // Opens the pop-up, or shows it again, for the word before the caret;
-    // when no entry matches it opens nothing.
+    // when no entry matches, or the caret is in a string, a comment or a
+    // number, it opens nothing.
     void open();
     // Replaces the word before the caret with the selected entry's insert
     // text and closes the pop-up; with no entry shown, changes nothing.
@@ -72,6 +85,7 @@ private:
     bool mayOpenFromDelay() const;
     Caret caret() const;
     QString wordBeforeCaret() const;
+    bool caretInCode() const;
     void placeAtCaret();
 
     QsciScintilla &m_script;
@@ -81,6 +95,7 @@ private:
     CompletionPopup *m_popup = nullptr;
     QTimer *m_timer;
     Caret m_dotCaret;
+    std::function<bool(long line)> m_startsInComment;
     bool m_forwarding = false;
     bool m_ownEdit = false;
 };

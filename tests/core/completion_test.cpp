@@ -1,4 +1,5 @@
 #include "completion/core/catalogue.h"
+#include "completion/core/codecontext.h"
 #include "completion/core/matching.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,40 @@ TEST(CompletionWord, RunOfLettersDigitsAndUnderscoresBeforeTheCaret)
     };
     for (const Case &c : cases)
         EXPECT_EQ(currentWord(c.line, c.caret), c.word) << c.line.toStdString() << " @" << c.caret;
+}
+
+// The list is offered only where a name typed would be code.
+TEST(CompletionPlace, OnlyInCodeAndNeverInANumber)
+{
+    struct Case {
+        QString before;
+        bool code;
+    };
+    const Case cases[] = {
+        { u"obj."_s, true },
+        { u"x = other."_s, true },
+        { u"show_message(\"Well done."_s, false },
+        { u"s = 'it is."_s, false },
+        { u"s = \"a\" + obj."_s, true }, // the string is closed
+        { u"s = 'say \"hi\"' + obj."_s, true }, // the other quote inside
+        { u"s = \"it's\"; obj."_s, true },
+        { u"// move the player."_s, false },
+        { u"x = 1; // player."_s, false },
+        { u"/* a */ obj."_s, true },
+        { u"/* still open obj."_s, false },
+        { u"/*\n spans obj."_s, false },
+        { u"if (s == '//') obj."_s, true },
+        { u"x = 0."_s, false },
+        { u"x = 3.14"_s, false },
+        { u"x = $1F."_s, false },
+        { u"x = $FF."_s, false },
+        { u"x = obj0."_s, true }, // a name ending in a digit
+        { u"a[0]."_s, true },
+        { u"ran"_s, true },
+        { QString(), true },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(isCodeAtEnd(c.before), c.code) << c.before.toStdString();
 }
 
 TEST(CompletionMatch, OnlyAsciiLettersFold)

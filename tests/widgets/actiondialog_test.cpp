@@ -1,3 +1,4 @@
+#include "actions/dialogs/registry.h"
 #include "actions/gui/actiondialog.h"
 #include "app/gui/mainwindow.h"
 #include "support/modal.h"
@@ -237,6 +238,76 @@ TEST(ActionDialogFrame, FixedModalWithoutCloseButtonInTabOrder)
                 EXPECT_EQ(focusName(), c.tabs[i]) << i;
             }
         });
+    }
+}
+
+// Chosen from the keyboard (Find Action), a dialog takes the keys typed
+// next into its first text field; a click on the palette keeps the focus
+// the action gives.
+TEST(ActionDialogFrame, OpenedFromTheKeyboardTheFirstTextFieldTakesTheKeys)
+{
+    Fixture f;
+    struct Case {
+        QString icon;
+        QString typed;
+        QString written;
+    };
+    const Case cases[] = {
+        { u"Image33"_s, u"3"_s, u"lives=3"_s },
+        { u"Image62"_s, u"Game over"_s, u"draw_text(0,0,\"Game over\")"_s },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.icon.toStdString());
+        f.window.editor()->clear();
+        whenModalOpens([&c](QWidget *modal) {
+            EXPECT_TRUE(QTest::qWaitFor([modal] { return QApplication::activeWindow() == modal; }));
+            auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            ASSERT_NE(edit, nullptr);
+            EXPECT_EQ(edit->selectedText(), edit->text());
+            QTest::keyClicks(edit, c.typed);
+            pressEnter();
+            if (modal->isVisible())
+                static_cast<QDialog *>(modal)->reject();
+        });
+        f.window.runActionFromKeyboard(c.icon);
+        EXPECT_EQ(f.text(), c.written);
+    }
+}
+
+// Where a dialog names no order of its own, Tab visits its fields top to
+// bottom, left to right.
+TEST(ActionDialogFrame, TabFollowsTheFieldsDownTheDialog)
+{
+    Fixture f;
+    for (const ActionDescriptor &action : actionDescriptors()) {
+        if (!action.tabOrder.isEmpty())
+            continue;
+        SCOPED_TRACE(action.name.toStdString());
+        ActionDialog *dialog = f.window.actionDialog(action.name);
+        if (!dialog)
+            continue; // described, but opened by no icon of its own
+        dialog->show(); // laid out
+        QList<QWidget *> fields;
+        for (const ControlSpec &spec : action.controls) {
+            auto *control = dialog->findChild<QWidget *>(spec.name);
+            if (control && control->focusPolicy() & Qt::TabFocus && control->isVisibleTo(dialog))
+                fields << control;
+        }
+        // The fields in the order Tab reaches them from the first.
+        QList<QWidget *> reached;
+        for (QWidget *w = fields.value(0); w && reached.size() < fields.size();
+             w = w->nextInFocusChain()) {
+            if (fields.contains(w) && !reached.contains(w))
+                reached << w;
+        }
+        for (qsizetype i = 1; i < reached.size(); ++i) {
+            const QPoint a = reached[i - 1]->mapTo(dialog, QPoint());
+            const QPoint b = reached[i]->mapTo(dialog, QPoint());
+            EXPECT_TRUE(a.y() < b.y() || (a.y() == b.y() && a.x() < b.x()))
+                << reached[i - 1]->objectName().toStdString() << " before "
+                << reached[i]->objectName().toStdString();
+        }
+        dialog->hide();
     }
 }
 

@@ -163,6 +163,25 @@ TEST(ActionsPanel, ClickMovesTheCaretAndTheListFollowsEdits)
     EXPECT_EQ(f.rows(), "1 for(i=0;i<3;i+=1)");
 }
 
+// The row of the caret's line is the current one, also when the caret is
+// moved in the editor, and the list scrolls to it.
+TEST(ActionsPanel, CurrentRowFollowsTheCaret)
+{
+    Fixture f;
+    QString longScript;
+    for (int i = 0; i < 300; ++i)
+        longScript += u"a%1 = %1;\n"_s.arg(i);
+    f.script.setText(longScript + u"motion_set(90,4);"_s);
+    f.showPanel();
+    QTreeView *view = f.panel.view();
+    f.script.setCursorPosition(300, 3);
+    QTRY_COMPARE(view->currentIndex().row(), 300);
+    EXPECT_TRUE(view->viewport()->rect().intersects(view->visualRect(view->currentIndex())));
+    f.script.setCursorPosition(4, 0);
+    QTRY_COMPARE(view->currentIndex().row(), 4);
+    EXPECT_TRUE(view->viewport()->rect().intersects(view->visualRect(view->currentIndex())));
+}
+
 // A double click on an action edits it: the same dialog as Edit Action.
 TEST(ActionsPanel, DoubleClickEditsTheAction)
 {

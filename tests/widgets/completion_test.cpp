@@ -2,6 +2,8 @@
 #include "completion/core/catalogue.h"
 #include "completion/gui/completion.h"
 #include "completion/gui/completionpopup.h"
+#include "highlighter/gui/gmllexer.h"
+#include "highlighter/gui/linerange.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -187,6 +189,48 @@ TEST_F(CompletionInEditor, DotOpensAfterTheDelayUnlessTypingGoesOn)
     type(u".x"_s);
     EXPECT_FALSE(completion->timer()->isActive());
     EXPECT_FALSE(popup->isVisible());
+}
+
+// The pause after "." and Ctrl+Space offer nothing where a name would not
+// be code, so Space or Enter typed next stay in the text as typed.
+TEST_F(CompletionInEditor, NeverOpensInAStringACommentOrANumber)
+{
+    installGmlHighlighter(script);
+    completion->setLineStartCheck(
+        [this](long line) { return lineStartsInBlockComment(script, line); });
+    const QString places[] = {
+        u"show_message(\"Well done."_s,
+        u"// move the player."_s,
+        u"s = 'it is."_s,
+        u"x = 0."_s,
+        u"/* a comment\nthat goes on."_s,
+    };
+    // Lines typed with Return between them, as a keyboard does.
+    const auto typeLines = [this](const QString &text) {
+        const QStringList lines = text.split(u'\n');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                key(Qt::Key_Return);
+            type(lines[i]);
+        }
+    };
+    for (const QString &place : places) {
+        SCOPED_TRACE(place.toStdString());
+        script.clear();
+        typeLines(place);
+        waitOutTheDelay();
+        EXPECT_FALSE(popup->isVisible());
+        key(Qt::Key_Space, Qt::ControlModifier);
+        EXPECT_FALSE(popup->isVisible());
+        key(Qt::Key_Space);
+        key(Qt::Key_Return);
+        // (the blank before the break is trimmed as it is typed)
+        EXPECT_EQ(script.text(), place + u"\n"_s);
+    }
+    // After the comment has ended, the list comes back.
+    script.clear();
+    typeLines(u"/* a\nb */ obj."_s);
+    QTRY_VERIFY(popup->isVisible());
 }
 
 TEST_F(CompletionInEditor, ModifierKeysPressedOnTheirOwnLeaveTheListAlone)

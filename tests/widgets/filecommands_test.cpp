@@ -140,17 +140,17 @@ TEST_F(FileCommandsTest, OpenEditSaveKeepsTheFileFormat)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u' ').toStdString();
 }
 
-TEST_F(FileCommandsTest, StatusBarShowsThePathOnlyAfterDialogCommands)
+TEST_F(FileCommandsTest, StatusBarShowsThePathOfTheScript)
 {
     const QString file = path("cmd.gml");
     writeBytes(file, "a\r\n");
     files().openFromCommandLine(file);
     EXPECT_EQ(editor().text(), u"a"_s);
     EXPECT_EQ(files().currentFile(), file);
-    EXPECT_EQ(files().statusText(), QString());
+    EXPECT_EQ(files().statusText(), file);
 
-    trigger("Save1"); // a plain Save to the current file leaves it empty
-    EXPECT_EQ(files().statusText(), QString());
+    trigger("Save1");
+    EXPECT_EQ(files().statusText(), file);
 
     const QString other = path("other.gml");
     saveAnswers.push_back(other);
@@ -176,18 +176,20 @@ TEST_F(FileCommandsTest, SaveWithoutAFileAsksAndCancellingChangesNothing)
     type(u"abc"_s);
     saveAnswers.push_back(std::nullopt);
     trigger("Save1");
-    EXPECT_EQ(saveLastNames, QStringList { QString() });
+    EXPECT_EQ(saveLastNames, QStringList { u"untitled.gml"_s });
     EXPECT_EQ(files().currentFile(), QString());
     EXPECT_TRUE(editor().isModified());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 
     // A new document is written as UTF-8 with CR LF; an existing file is
-    // replaced without a question.
+    // replaced once the user agrees.
     const QString file = path("new.gml");
     writeBytes(file, "something else entirely");
     editor().setText(QString::fromUtf8("\xE2\x82\xAC\n"));
     saveAnswers.push_back(file);
+    replaceAnswer = true;
     trigger("Save1");
+    EXPECT_EQ(askedToReplace, QStringList { file });
     EXPECT_EQ(readBytes(file), QByteArray("\xE2\x82\xAC\r\n\r\n"));
     EXPECT_EQ(files().currentFile(), file);
     EXPECT_TRUE(askedAbout.isEmpty());
@@ -206,8 +208,49 @@ TEST_F(FileCommandsTest, EachDialogStartsWithTheNameLastChosenInIt)
     trigger("Opengml1");
 
     EXPECT_EQ(openLastNames, (QStringList { QString(), first }));
-    // Before its first choice a dialog starts in the current file's folder.
-    EXPECT_EQ(saveLastNames, (QStringList { dir.path(), second }));
+    // Save As always proposes the script's own name.
+    EXPECT_EQ(saveLastNames, (QStringList { first, second }));
+}
+
+// Saving a script under another name never replaces a different file
+// unasked, whatever the dialog last held; the script's own file is simply
+// written again.
+TEST_F(FileCommandsTest, SaveAsProposesTheScriptAndAsksBeforeReplacingAnother)
+{
+    const QString scratch = path("scratch.gml"), enemy = path("enemy.gml");
+    type(u"draft"_s);
+    saveAnswers.push_back(scratch);
+    trigger("SaveAs1");
+    EXPECT_EQ(saveLastNames.last(), u"untitled.gml"_s);
+    ASSERT_EQ(readBytes(scratch), QByteArray("draft\r\n"));
+
+    writeBytes(enemy, "hp = 3;\n");
+    openFile(enemy);
+    // Confirming the proposal writes the enemy script to itself, unasked.
+    saveAnswers.push_back(std::nullopt);
+    trigger("SaveAs1");
+    EXPECT_EQ(saveLastNames.last(), enemy);
+    saveAnswers.push_back(enemy);
+    trigger("SaveAs1");
+    EXPECT_TRUE(askedToReplace.isEmpty());
+    EXPECT_EQ(readBytes(enemy), QByteArray("hp = 3;\n"));
+
+    // Choosing the other script asks; No goes back to the dialog, which
+    // starts with that name, and cancelling there leaves both files alone.
+    saveAnswers.push_back(scratch);
+    saveAnswers.push_back(std::nullopt);
+    trigger("SaveAs1");
+    EXPECT_EQ(askedToReplace, QStringList { scratch });
+    EXPECT_EQ(saveLastNames.last(), scratch);
+    EXPECT_EQ(readBytes(scratch), QByteArray("draft\r\n"));
+    EXPECT_EQ(files().currentFile(), enemy);
+
+    // Yes replaces it, and the script takes that name.
+    replaceAnswer = true;
+    saveAnswers.push_back(scratch);
+    trigger("SaveAs1");
+    EXPECT_EQ(readBytes(scratch), QByteArray("hp = 3;\n"));
+    EXPECT_EQ(files().currentFile(), scratch);
 }
 
 TEST_F(FileCommandsTest, NewClearsTheDocumentAndKeepsTheLineBreakStyle)
@@ -269,7 +312,7 @@ TEST_F(FileCommandsTest, MissingCommandLineFileStartsThatDocument)
     type(u"hi"_s);
     trigger("Save1");
     EXPECT_EQ(readBytes(file), QByteArray("hi\r\n"));
-    EXPECT_EQ(files().statusText(), QString());
+    EXPECT_EQ(files().statusText(), file);
 }
 
 TEST_F(FileCommandsTest, NewAsksAboutUnsavedWork)

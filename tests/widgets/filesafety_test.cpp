@@ -114,11 +114,11 @@ TEST_F(FileSafetyTest, ExportAsksBeforeReplacingAFile)
         EXPECT_EQ(askedToReplace, QStringList { file });
         EXPECT_EQ(readBytes(file), replace ? exportHtml(u"x"_s) : QByteArray("someone's page"));
     }
-    // Save As keeps replacing without a question.
+    // Save As asks the same question of a file that is not the script's.
     askedToReplace.clear();
     saveAnswers.push_back(file);
     trigger("SaveAs1");
-    EXPECT_TRUE(askedToReplace.isEmpty());
+    EXPECT_EQ(askedToReplace, QStringList { file });
     EXPECT_EQ(readBytes(file), QByteArray("x\r\n"));
 }
 

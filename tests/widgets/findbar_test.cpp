@@ -126,8 +126,23 @@ TEST_F(FindInWindow, ReplaceAllIsOneUndoStepAndSaysHowMany)
     click(u"replaceAll"_s);
     EXPECT_EQ(script->text(), u"health = health - 1;\nif (health < 0) hpmax = health;"_s);
     EXPECT_EQ(bar()->messageText(), u"Replaced 4 matches"_s);
+    // Nothing beside it contradicts it once the events have run.
+    QTest::qWait(50);
+    EXPECT_EQ(bar()->countText(), QString());
     script->undo();
     EXPECT_EQ(script->text(), text);
+}
+
+// An expression's error is shown whole, also where the bar is narrow.
+TEST_F(FindInWindow, LongErrorWrapsInsteadOfBeingCut)
+{
+    window->resize(420, window->height());
+    press(Qt::Key_F, Qt::ControlModifier);
+    click(u"regex"_s);
+    type(u"(unclosed group and some more words"_s);
+    auto *message = child<QLabel>(*bar(), u"findMessage"_s);
+    EXPECT_TRUE(message->wordWrap());
+    QTRY_VERIFY(message->height() >= message->heightForWidth(message->width()));
 }
 
 TEST_F(FindInWindow, ReplaceSelectsThenReplacesOneByOne)

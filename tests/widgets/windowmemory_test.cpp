@@ -64,50 +64,30 @@ TEST(WindowMemory, APlaceThatFitsComesBackAndOneThatDoesNotIsForgotten)
     EXPECT_EQ(third.palette()->currentIndex(), 0);
 }
 
-TEST(SaveDialog, GmlIsAddedUnderTheGmlFilterAndAHiddenReplaceIsAsked)
+TEST(SaveDialog, GmlIsAddedUnderTheGmlFilter)
 {
     QTemporaryDir dir;
     QWidget owner;
     const FileQuestions questions = dialogQuestions(owner);
 
-    // Types `name` under `filter` and presses Save, then hands on to `next`
-    // for whatever opens after.
-    auto answerWith
-        = [](const QString &name, int filter, std::function<void(QWidget *)> next = nullptr) {
-              whenModalOpens([name, filter, next](QWidget *modal) {
-                  auto *dialog = qobject_cast<QFileDialog *>(modal);
-                  ASSERT_NE(dialog, nullptr);
-                  EXPECT_EQ(dialog->nameFilters().size(), 3);
-                  dialog->selectNameFilter(dialog->nameFilters().at(filter));
-                  // Typed into the name field, as a user does.
-                  auto *nameEdit = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s);
-                  ASSERT_NE(nameEdit, nullptr);
-                  nameEdit->setText(name);
-                  QMetaObject::invokeMethod(dialog, "accept");
-                  if (next)
-                      whenModalOpens(next);
-              });
-          };
+    // Types `name` under `filter` and presses Save.
+    auto answerWith = [](const QString &name, int filter) {
+        whenModalOpens([name, filter](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->nameFilters().size(), 3);
+            dialog->selectNameFilter(dialog->nameFilters().at(filter));
+            // Typed into the name field, as a user does.
+            auto *nameEdit = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s);
+            ASSERT_NE(nameEdit, nullptr);
+            nameEdit->setText(name);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+    };
     answerWith(u"player"_s, 0);
     EXPECT_EQ(questions.savePath(dir.path()), dir.filePath(u"player.gml"_s));
     answerWith(u"notes.txt"_s, 0);
     EXPECT_EQ(questions.savePath(dir.path()), dir.filePath(u"notes.txt"_s));
     answerWith(u"plain"_s, 2);
     EXPECT_EQ(questions.savePath(dir.path()), dir.filePath(u"plain"_s));
-
-    // "enemy.gml" exists: typing "enemy" asks before replacing it; No goes
-    // back to the dialog, which is then cancelled.
-    QFile existing(dir.filePath(u"enemy.gml"_s));
-    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-    existing.close();
-    QString question;
-    answerWith(u"enemy"_s, 0, [&question](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        ASSERT_NE(box, nullptr);
-        question = box->text();
-        box->button(QMessageBox::No)->click();
-        whenModalOpens([](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
-    });
-    EXPECT_EQ(questions.savePath(dir.path()), std::nullopt);
-    EXPECT_EQ(question, u"enemy.gml already exists. Replace it?"_s);
 }
