@@ -6,10 +6,11 @@
 
 #include "gmlbench.h"
 
-#include "app/gui/editorsettings.h"
 #include "completion/core/catalogue.h"
 #include "completion/gui/completion.h"
 #include "completion/gui/completionpopup.h"
+#include "editor/gui/editorsettings.h"
+#include "editor/gui/scripteditor.h"
 #include "highlighter/gui/gmllexer.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -33,7 +34,7 @@ void BM_KeyWhileCompletionListIsOpen(benchmark::State &state)
     layout->addWidget(&ours);
     configureEditor(ours);
     installGmlHighlighter(ours);
-    installCompletion(ours);
+    installCompletion(ScriptEditor::of(ours));
     auto *completion = ours.findChild<Completion *>();
 
     auto &anchor = *new QsciScintilla(&window);

@@ -11,6 +11,7 @@
 #include "app/gui/editorsearch.h"
 #include "app/gui/filecommands.h"
 #include "app/gui/mainwindow.h"
+#include "editor/gui/scripteditor.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -72,7 +73,7 @@ int main(int argc, char **argv)
         window.fileCommands()->openFromCommandLine(path);
         load.push_back(secondsSince(start));
 
-        EditorSearch search(*window.editor());
+        EditorSearch search(ScriptEditor::of(*window.editor()));
         start = Clock::now();
         search.setPattern(expression);
         counted = search.current().count;

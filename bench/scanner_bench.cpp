@@ -8,7 +8,7 @@
 
 #include "gmlbench.h"
 
-#include "app/gui/editorsettings.h"
+#include "editor/gui/editorsettings.h"
 #include "highlighter/core/scanner.h"
 #include "highlighter/gui/gmllexer.h"
 

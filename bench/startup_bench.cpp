@@ -69,7 +69,6 @@ BENCHMARK(BM_MainWindowStartup)->Unit(benchmark::kMillisecond)->UseManualTime();
 // The dialogs' host, which the timed part never calls.
 class NoHost : public ActionHost {
 public:
-    void insertGeneratedCode(const QString &) override { }
     std::optional<Rgb> chooseColor(QWidget *) override { return std::nullopt; }
     std::optional<FontSpec> chooseFont(QWidget *) override { return std::nullopt; }
 };

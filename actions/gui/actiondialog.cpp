@@ -26,6 +26,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <utility>
+
 namespace zarvane {
 
 using namespace Qt::StringLiterals;
@@ -468,18 +470,26 @@ QSize ActionDialog::outerSize() const
 
 void ActionDialog::accept()
 {
-    // The text is built and inserted while the dialog is still on screen.
-    if (const std::optional<QString> text = m_state.accept())
-        m_host.insertGeneratedCode(*text);
+    m_accepted = m_state.accept();
     QDialog::accept();
 }
 
-int ActionDialog::exec(OpeningFocus focus)
+std::optional<QString> ActionDialog::run(OpeningFocus focus)
 {
     m_openingFocus = focus;
+    m_accepted.reset();
     const int result = exec();
     m_openingFocus = OpeningFocus::AsTheAction;
-    return result;
+    return result == QDialog::Accepted ? std::exchange(m_accepted, std::nullopt) : std::nullopt;
+}
+
+std::optional<QString> ActionDialog::run(const FieldValues &values, OpeningFocus focus)
+{
+    const FieldValues kept = currentValues();
+    showValues(values);
+    std::optional<QString> text = run(focus);
+    showValues(kept);
+    return text;
 }
 
 // The first field of the tab order that takes typing.

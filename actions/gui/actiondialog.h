@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QHash>
 
+#include <optional>
+
 class QFrame;
 class QGridLayout;
 class QMenu;
@@ -27,7 +29,7 @@ enum class OpeningFocus : quint8 { AsTheAction, FirstTextField };
 // DialogState. It builds its controls from the descriptor, each control
 // writing its changes into the state and showing what the state holds; the
 // state outlives each opening (the dialog is hidden, never destroyed), and OK
-// hands it to the descriptor's generator and the generated text to the host.
+// hands it to the descriptor's generator. The caller inserts the text.
 class ActionDialog : public QDialog {
     Q_OBJECT
 public:
@@ -44,8 +46,14 @@ public:
 
     PreviewStrip *preview() const { return m_preview; }
 
-    int exec(OpeningFocus focus);
-    using QDialog::exec;
+    // Opens the dialog modally with the values it kept from its last
+    // opening; returns the text OK builds, or nothing when the user cancels
+    // or the action writes nothing.
+    std::optional<QString> run(OpeningFocus focus = OpeningFocus::AsTheAction);
+    // The same with `values` (of this same action) shown; afterwards the
+    // dialog shows again what it showed before, so that the values it keeps
+    // for the palette are untouched.
+    std::optional<QString> run(const FieldValues &values, OpeningFocus focus);
 
     void accept() override;
 
@@ -80,6 +88,7 @@ private:
     ActionHost &m_host;
     bool m_shownBefore = false;
     OpeningFocus m_openingFocus = OpeningFocus::AsTheAction;
+    std::optional<QString> m_accepted; // what OK built at this opening
 
     QGroupBox *m_appliesBox = nullptr;
     QRadioButton *m_object = nullptr;

@@ -3,10 +3,12 @@
 #include "actions/core/palette.h"
 #include "actions/gui/actiondialog.h"
 #include "actions/gui/previewstrip.h"
-#include "app/gui/editortext.h"
-#include "app/gui/mainwindow.h"
+#include "editor/gui/edittransaction.h"
+#include "editor/gui/scripteditor.h"
 
 #include <Qsci/qsciscintilla.h>
+
+#include <utility>
 
 #include <QAction>
 #include <QMenu>
@@ -18,8 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Sci = QsciScintillaBase;
-
 QAction *addItem(QMenu *menu, const QString &name, const QString &caption)
 {
     QAction *action = menu->addAction(caption);
@@ -27,52 +27,34 @@ QAction *addItem(QMenu *menu, const QString &name, const QString &caption)
     return action;
 }
 
-// The selection as anchor and caret, to be put back as it was.
-struct Selection {
-    long anchor;
-    long caret;
-};
-
-Selection selectionOf(const QsciScintilla &script)
-{
-    return { script.SendScintilla(Sci::SCI_GETANCHOR),
-        script.SendScintilla(Sci::SCI_GETCURRENTPOS) };
-}
-
-void select(QsciScintilla &script, Selection selection)
-{
-    script.SendScintilla(Sci::SCI_SETSEL, selection.anchor, selection.caret);
-}
-
 } // namespace
 
-QStringList editorLines(const QsciScintilla &script, LineRange lines)
+QStringList editorLines(const Document &document, LineRange lines)
 {
     QStringList text;
     text.reserve(std::max(0, lines.size()));
-    for (int line = lines.first; line <= lines.last; ++line) {
-        const long start = script.SendScintilla(Sci::SCI_POSITIONFROMLINE, long(line));
-        const long end = script.SendScintilla(Sci::SCI_GETLINEENDPOSITION, long(line));
-        text << textBetween(script, start, end);
-    }
+    for (int line = lines.first; line <= lines.last; ++line)
+        text << document.lineText(line);
     return text;
 }
 
-ActionEditing::ActionEditing(MainWindow &window)
-    : QObject(&window)
-    , m_window(window)
-    , m_script(*window.editor())
+ActionEditing::ActionEditing(ScriptEditor &editor, DialogOf dialogOf, QObject *parent)
+    : QObject(parent)
+    , m_editor(editor)
+    , m_dialogOf(std::move(dialogOf))
 {
     setObjectName(u"actionEditing"_s);
 }
 
 void ActionEditing::editAtCaret()
 {
-    const int line = placeOf(m_script, m_script.SendScintilla(Sci::SCI_GETCURRENTPOS)).line;
+    Document &document = m_editor.document();
+    View &view = m_editor.view();
+    const int line = document.lineOf(view.caret());
     // Only the lines that a span through the caret's line can reach.
     const LineRange window
-        = linesAround(line, m_script.lines(), ActionRecognizer::instance().maxSpanLines());
-    const QStringList lines = editorLines(m_script, window);
+        = linesAround(line, document.lineCount(), ActionRecognizer::instance().maxSpanLines());
+    const QStringList lines = editorLines(document, window);
     const std::optional<ActionReading> reading = readingOfLine(lines, window.first, line);
     if (!reading) {
         note(u"No action on this line"_s);
@@ -80,7 +62,7 @@ void ActionEditing::editAtCaret()
     }
     const PaletteIcon *icon = findPaletteIcon(reading->icon);
     const bool hasDialog = icon && icon->action == PaletteAction::Dialog;
-    ActionDialog *dialog = hasDialog ? m_window.actionDialog(icon->target) : nullptr;
+    ActionDialog *dialog = hasDialog ? m_dialogOf(icon->target) : nullptr;
     const std::optional<DialogState> state = readingState(*reading);
     const std::optional<QString> replayed = replayReading(*reading);
     if (!dialog || !state || !replayed) {
@@ -89,39 +71,28 @@ void ActionEditing::editAtCaret()
         return;
     }
 
-    const Selection before = selectionOf(m_script);
+    // The span is selected while its dialog shows the values read; OK
+    // writes it anew behind the user's indentation, Cancel puts the
+    // selection back.
+    const Selection before = view.selection();
     const QStringList span
         = lines.mid(reading->firstLine - window.first, reading->lastLine - reading->firstLine + 1);
-    select(m_script,
-        { m_script.SendScintilla(Sci::SCI_POSITIONFROMLINE, long(reading->firstLine)),
-            m_script.SendScintilla(Sci::SCI_GETLINEENDPOSITION, long(reading->lastLine)) });
-
-    // The dialog shows the values read; what the palette had it showing
-    // comes back afterwards, so that reading a script never changes them.
-    const FieldValues paletteValues = dialog->currentValues();
-    dialog->showValues(state->values());
-    m_indents = userIndents(span, *replayed);
-    const bool accepted = dialog->exec(OpeningFocus::FirstTextField) == QDialog::Accepted;
-    m_indents.reset();
-    dialog->showValues(paletteValues);
-    if (!accepted)
-        select(m_script, before);
-    m_window.activateWindow();
-    m_script.setFocus(Qt::OtherFocusReason);
-}
-
-QString ActionEditing::fitToSpan(const QString &stagingText) const
-{
-    return m_indents ? indentedText(stagingText, *m_indents) : stagingText;
+    view.select({ document.lineStart(reading->firstLine), document.lineEnd(reading->lastLine) });
+    const std::optional<QString> text = dialog->run(state->values(), OpeningFocus::FirstTextField);
+    if (text)
+        insertProgramText(m_editor, indentedText(*text, userIndents(span, *replayed)));
+    else
+        view.select(before);
+    m_editor.widget().window()->activateWindow();
+    m_editor.widget().setFocus(Qt::OtherFocusReason);
 }
 
 void ActionEditing::note(const QString &text)
 {
     m_lastNote = text;
-    const long caret = m_script.SendScintilla(Sci::SCI_GETCURRENTPOS);
-    const QPoint at(int(m_script.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, caret)),
-        int(m_script.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, caret)));
-    QToolTip::showText(m_script.viewport()->mapToGlobal(at), text, m_script.viewport());
+    QWidget *viewport = m_editor.widget().viewport();
+    const QPoint at = m_editor.view().pointOf(m_editor.view().caret());
+    QToolTip::showText(viewport->mapToGlobal(at), text, viewport);
 }
 
 void ActionEditing::addEditItem(QMenu *edit)

@@ -4,18 +4,19 @@
 
 #include <QObject>
 
-#include <optional>
+#include <functional>
 
 class QAction;
 class QMenu;
-class QsciScintilla;
 
 namespace zarvane {
 
-class MainWindow;
+class ActionDialog;
+class Document;
+class ScriptEditor;
 
 // The editor's lines first..last, each without its line break.
-QStringList editorLines(const QsciScintilla &script, LineRange lines);
+QStringList editorLines(const Document &document, LineRange lines);
 
 // Edit > "Edit Action...": reads the caret's line back into the action that
 // wrote it and opens that action's dialog, filled with the values read; OK
@@ -25,13 +26,12 @@ QStringList editorLines(const QsciScintilla &script, LineRange lines);
 class ActionEditing : public QObject {
     Q_OBJECT
 public:
-    explicit ActionEditing(MainWindow &window);
+    // The action dialog of a name, made on its first use and kept.
+    using DialogOf = std::function<ActionDialog *(const QString &name)>;
+
+    ActionEditing(ScriptEditor &editor, DialogOf dialogOf, QObject *parent);
 
     void editAtCaret();
-
-    // While a span's dialog is open, the text OK writes takes the span's
-    // indentation; otherwise the text stays as it is.
-    QString fitToSpan(const QString &stagingText) const;
 
     // What was said at the caret instead of opening a dialog.
     QString lastNote() const { return m_lastNote; }
@@ -44,9 +44,8 @@ public:
 private:
     void note(const QString &text);
 
-    MainWindow &m_window;
-    QsciScintilla &m_script;
-    std::optional<QStringList> m_indents; // the span's, while its dialog is open
+    ScriptEditor &m_editor;
+    DialogOf m_dialogOf;
     QString m_lastNote;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/gui/actionedit.h"
 #include "app/gui/actionlistmodel.h"
+#include "editor/gui/scripteditor.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -15,8 +16,6 @@ namespace zarvane {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using Sci = QsciScintillaBase;
 
 constexpr auto kPanelKey = "view/actionsPanel";
 
@@ -41,10 +40,7 @@ ActionsPanel::ActionsPanel(QsciScintilla &script, QWidget *parent)
     : QDockWidget(u"Actions"_s, parent)
     , m_script(script)
     , m_model(new ActionListModel(
-          [&script](int line) {
-              return editorLines(script, { line, line }).value(0);
-          },
-          this))
+          [&script](int line) { return ScriptEditor::of(script).document().lineText(line); }, this))
 {
     setObjectName(u"ActionsPanel"_s);
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
@@ -52,10 +48,7 @@ ActionsPanel::ActionsPanel(QsciScintilla &script, QWidget *parent)
     m_pause.setSingleShot(true);
     m_pause.setInterval(kPauseMs);
     connect(&m_pause, &QTimer::timeout, this, &ActionsPanel::readChanges);
-    connect(&script, &QsciScintillaBase::SCN_MODIFIED, this,
-        [this](int position, int type, const char *text, int length, int added) {
-            noteModified(position, type, text, length, added);
-        });
+    connect(&ScriptEditor::of(script), &ScriptEditor::changed, this, &ActionsPanel::noteChange);
     connect(this, &QDockWidget::visibilityChanged, this, &ActionsPanel::shown);
     connect(&script, &QsciScintilla::cursorPositionChanged, this,
         [this](int line, int) { followCaret(line); });
@@ -94,21 +87,19 @@ QTreeView *ActionsPanel::view()
     return m_view;
 }
 
-void ActionsPanel::noteModified(int position, int type, const char *, int, int linesAdded)
+void ActionsPanel::noteChange(const TextChange &change)
 {
-    if (!(type & (Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT)))
-        return;
     if (m_stale || !isVisible()) {
         m_stale = true;
         return;
     }
     // Told after the change: the edit began on this line, and the lines
     // after it moved by linesAdded.
-    const int line = int(m_script.SendScintilla(Sci::SCI_LINEFROMPOSITION, long(position)));
-    if (linesAdded >= 0)
-        m_model->noteEdit(line, line, line + linesAdded);
+    const int line = ScriptEditor::of(m_script).document().lineOf(change.position);
+    if (change.linesAdded >= 0)
+        m_model->noteEdit(line, line, line + change.linesAdded);
     else
-        m_model->noteEdit(line, line - linesAdded, line);
+        m_model->noteEdit(line, line - change.linesAdded, line);
     m_pause.start();
 }
 
@@ -132,7 +123,7 @@ void ActionsPanel::readNow()
 void ActionsPanel::readAll()
 {
     const int lines = m_script.lines();
-    const QStringList text = editorLines(m_script, { 0, lines - 1 });
+    const QStringList text = editorLines(ScriptEditor::of(m_script).document(), { 0, lines - 1 });
     keepPlace([&] {
         m_model->change([&](ActionOutline &outline) {
             outline.reset(ActionRecognizer::instance().recognize(text), lines);
@@ -150,8 +141,8 @@ void ActionsPanel::readChanges()
         return;
     }
     const LineRange window = m_model->outline().pendingWindow(margin());
-    const QList<ActionReading> readings
-        = ActionRecognizer::instance().recognize(editorLines(m_script, window));
+    const QList<ActionReading> readings = ActionRecognizer::instance().recognize(
+        editorLines(ScriptEditor::of(m_script).document(), window));
     keepPlace([&] {
         m_model->change([&](ActionOutline &outline) { outline.applyWindow(window, readings); });
     });

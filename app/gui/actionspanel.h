@@ -11,6 +11,8 @@ class QsciScintilla;
 
 namespace zarvane {
 
+struct TextChange;
+
 class ActionListModel;
 
 // View > "Actions": the script as the list of its recognised actions, with
@@ -52,7 +54,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void noteModified(int position, int type, const char *, int, int linesAdded);
+    void noteChange(const TextChange &change);
     void shown(bool visible);
     void readAll();
     void readChanges();

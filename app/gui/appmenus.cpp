@@ -4,10 +4,11 @@
 #include "app/gui/actionedit.h"
 #include "app/gui/commentselected.h"
 #include "app/gui/editingaids.h"
-#include "app/gui/editorcommands.h"
 #include "app/gui/filecommands.h"
 #include "app/gui/mainwindow.h"
 #include "app/gui/recentfiles.h"
+#include "editor/gui/edittransaction.h"
+#include "editor/gui/scripteditor.h"
 #include "resources/pictures/pictures.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -47,6 +48,13 @@ QMenu *addMenu(QMenuBar *bar, const QString &name, const QString &caption)
     QMenu *menu = bar->addMenu(caption);
     menu->setObjectName(name);
     return menu;
+}
+
+// Paste over the selection, or at the caret, as one undo step.
+void paste(QsciScintilla *editor)
+{
+    EditTransaction paste(ScriptEditor::of(*editor), EditTransaction::Origin::Program);
+    paste.pasteOverSelection();
 }
 
 // Select All: the focus goes to the editor first, so that the selection is
@@ -95,7 +103,7 @@ void buildEditMenu(QMenu *menu, QsciScintilla *editor)
         menu, u"Copy1"_s, u"&Copy"_s, [editor] { editor->copy(); },
         QKeySequence(Qt::CTRL | Qt::Key_C));
     addItem(
-        menu, u"Paste1"_s, u"&Paste"_s, [editor] { pasteOverSelection(*editor); },
+        menu, u"Paste1"_s, u"&Paste"_s, [editor] { paste(editor); },
         QKeySequence(Qt::CTRL | Qt::Key_V));
 }
 
@@ -137,12 +145,12 @@ QMenu *buildEditorMenu(MainWindow &window)
     addItem(menu, u"SelectAll2"_s, u"Select All"_s, [editor] { selectAll(editor); });
     addSeparator(menu, u"N6"_s);
     addItem(menu, u"Commentselected1"_s, u"Comment selected"_s,
-        [editor, &window] { commentSelected(*editor, window.stagingText()); });
+        [editor] { commentSelected(ScriptEditor::of(*editor)); });
     window.editingAids()->addContextItems(menu);
     window.actionEditing()->addContextItem(menu);
     addItem(menu, u"Cut2"_s, u"Cut"_s, [editor] { editor->cut(); });
     addItem(menu, u"Copy2"_s, u"Copy"_s, [editor] { editor->copy(); });
-    addItem(menu, u"Paste2"_s, u"Paste"_s, [editor] { pasteOverSelection(*editor); });
+    addItem(menu, u"Paste2"_s, u"Paste"_s, [editor] { paste(editor); });
     return menu;
 }
 

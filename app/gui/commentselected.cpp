@@ -1,6 +1,7 @@
 #include "app/gui/commentselected.h"
 
-#include "actions/core/stagingtext.h"
+#include "editor/gui/edittransaction.h"
+#include "editor/gui/scripteditor.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -8,16 +9,17 @@ namespace zarvane {
 
 using namespace Qt::StringLiterals;
 
-void commentSelected(QsciScintilla &editor, StagingText &staging)
+void commentSelected(ScriptEditor &editor)
 {
     // Built directly from the selected text rather than through the
     // clipboard, so the user's clipboard keeps every format it holds.
-    const QString wrapped = u"/*"_s + editor.selectedText() + u"*/"_s;
-    editor.beginUndoAction();
-    editor.replaceSelectedText(wrapped);
-    editor.endUndoAction();
-    editor.ensureCursorVisible();
-    staging.clear();
+    QsciScintilla &widget = editor.widget();
+    const QString wrapped = u"/*"_s + widget.selectedText() + u"*/"_s;
+    {
+        EditTransaction edit(editor, EditTransaction::Origin::Program);
+        widget.replaceSelectedText(wrapped);
+    }
+    widget.ensureCursorVisible();
 }
 
 } // namespace zarvane

@@ -1,15 +1,12 @@
 #pragma once
 
-class QsciScintilla;
-
 namespace zarvane {
 
-class StagingText;
+class ScriptEditor;
 
 // "Comment selected": the selection becomes "/*" + selection + "*/" as one
 // undoable step, with the caret behind "*/". Without a selection "/**/" is
-// inserted at the caret. The clipboard is not used, and the staging text is
-// left empty as after any comment.
-void commentSelected(QsciScintilla &editor, StagingText &staging);
+// inserted at the caret. The clipboard is not used.
+void commentSelected(ScriptEditor &editor);
 
 } // namespace zarvane

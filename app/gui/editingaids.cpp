@@ -8,6 +8,7 @@
 #include "app/gui/mainwindow.h"
 #include "app/gui/statusposition.h"
 #include "app/gui/viewsettings.h"
+#include "editor/gui/scripteditor.h"
 #include "resources/pictures/pictures.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -41,7 +42,7 @@ EditingAids::EditingAids(MainWindow &window, QBoxLayout &barColumn, const QSetti
     , m_window(window)
     , m_script(*window.editor())
     , m_barColumn(barColumn)
-    , m_status(new StatusPosition(m_script, *window.statusBar()))
+    , m_status(new StatusPosition(ScriptEditor::of(m_script), *window.statusBar()))
     , m_view(new ViewSettings(m_script, settings))
     , m_finder(new ActionFinder(&window))
     , m_findActionButton(new QToolButton(&window))
@@ -106,7 +107,8 @@ void EditingAids::addEditItems(QMenu *edit)
         [this] { goToLineBar()->open(); });
     edit->addSeparator()->setObjectName(u"NComment"_s);
     addItem(edit, u"ToggleLineComment1"_s, u"Toggle &Line Comment"_s,
-        { QKeySequence(Qt::CTRL | Qt::Key_Slash) }, [this] { toggleLineComment(m_script); });
+        { QKeySequence(Qt::CTRL | Qt::Key_Slash) },
+        [this] { toggleLineComment(ScriptEditor::of(m_script)); });
     addItem(edit, u"FindAction1"_s, u"Find &Action..."_s, { QKeySequence(Qt::CTRL | Qt::Key_K) },
         [this] { findAction(); });
 }
@@ -136,7 +138,7 @@ void EditingAids::addContextItems(QMenu *popup)
 {
     // The key is shown as a reminder only; the Edit menu's item owns it.
     addItem(popup, u"ToggleLineComment2"_s, u"Toggle Line Comment\tCtrl+/"_s, {},
-        [this] { toggleLineComment(m_script); });
+        [this] { toggleLineComment(ScriptEditor::of(m_script)); });
 }
 
 } // namespace zarvane

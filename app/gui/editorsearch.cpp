@@ -1,6 +1,7 @@
 #include "app/gui/editorsearch.h"
 
-#include "app/gui/editortext.h"
+#include "editor/gui/edittransaction.h"
+#include "editor/gui/scripteditor.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -11,42 +12,32 @@ namespace zarvane {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using Sci = QsciScintillaBase;
-
-constexpr long kUtf16Index = Sci::SC_LINECHARACTERINDEX_UTF16;
-constexpr unsigned long kAllMarkers = 0xffffffffUL;
-
+constexpr unsigned kAllMarkers = 0xffffffffU;
 } // namespace
 
-EditorSearch::EditorSearch(QsciScintilla &script)
-    : QObject(&script)
-    , m_script(script)
+EditorSearch::EditorSearch(ScriptEditor &editor)
+    : QObject(&editor.widget())
+    , m_editor(editor)
+    , m_script(editor.widget())
 {
     setObjectName(u"editorSearch"_s);
-    m_script.SendScintilla(Sci::SCI_INDICSETSTYLE, kMatchIndicator, Sci::INDIC_ROUNDBOX);
-    m_script.SendScintilla(Sci::SCI_INDICSETFORE, kMatchIndicator, QColor(0xff, 0xa0, 0x00));
-    m_script.SendScintilla(Sci::SCI_INDICSETALPHA, kMatchIndicator, 90L);
-    m_script.SendScintilla(Sci::SCI_INDICSETOUTLINEALPHA, kMatchIndicator, 200L);
-    m_script.SendScintilla(Sci::SCI_INDICSETUNDER, kMatchIndicator, 1L);
+    editor.view().defineIndicator(kMatchIndicator,
+        { IndicatorLook::Shape::RoundBox, QColor(0xff, 0xa0, 0x00), 90, 200, true });
 
-    connect(&m_script, &QsciScintillaBase::SCN_MODIFIED, this,
-        [this](int, int type, const char *, int, int, int, int, int, int, int) {
-            if (type & (Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT)) {
-                // The copy of a large script is let go at once, not kept
-                // until the next search.
-                if (m_textValid)
-                    m_text = QString();
-                if (m_matchesValid)
-                    m_matches = {};
-                m_textValid = false;
-                m_matchesValid = false;
-                m_markedLines = { -1, -1 };
-            }
-        });
+    connect(&editor, &ScriptEditor::changed, this, [this] {
+        // The copy of a large script is let go at once, not kept until the
+        // next search.
+        if (m_textValid)
+            m_text = QString();
+        if (m_matchesValid)
+            m_matches = {};
+        m_textValid = false;
+        m_matchesValid = false;
+        m_markedLines = { -1, -1 };
+    });
     // Marking changes only indicators, which brings another update notice:
     // the lines in view are marked again only when they or the text changed.
-    connect(&m_script, &QsciScintillaBase::SCN_UPDATEUI, this, [this] {
+    connect(&editor, &ScriptEditor::updated, this, [this] {
         if (m_marking && visibleLines() != m_markedLines)
             markVisible();
     });
@@ -64,9 +55,10 @@ void EditorSearch::setPattern(const SearchPattern &pattern)
 
 std::pair<long, long> EditorSearch::visibleLines() const
 {
-    const long first = m_script.SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE);
-    const long last = std::min(first + m_script.SendScintilla(Sci::SCI_LINESONSCREEN) + 1,
-        m_script.SendScintilla(Sci::SCI_GETLINECOUNT) - 1);
+    const View &view = m_editor.view();
+    const long first = view.firstVisibleLine();
+    const long last
+        = std::min(first + view.linesOnScreen() + 1, long(m_editor.document().lineCount()) - 1);
     return { first, last };
 }
 
@@ -96,31 +88,30 @@ void EditorSearch::indexLines() const
     // not pay for it.
     if (m_linesIndexed)
         return;
-    m_script.SendScintilla(Sci::SCI_ALLOCATELINECHARACTERINDEX, kUtf16Index);
+    m_editor.document().keepUtf16Index();
     m_linesIndexed = true;
 }
 
 long EditorSearch::bytePosition(qsizetype offset) const
 {
     indexLines();
-    const long line = m_script.SendScintilla(Sci::SCI_LINEFROMINDEXPOSITION, offset, kUtf16Index);
-    const long lineOffset
-        = m_script.SendScintilla(Sci::SCI_INDEXPOSITIONFROMLINE, line, kUtf16Index);
-    return positionOf(m_script, { int(line), int(offset - lineOffset) });
+    const Document &document = m_editor.document();
+    const int line = document.lineOfUtf16(offset);
+    return document.positionOf({ line, int(offset - document.utf16LineStart(line)) });
 }
 
 qsizetype EditorSearch::textOffset(long position) const
 {
     indexLines();
-    const LinePlace place = placeOf(m_script, position);
-    return m_script.SendScintilla(Sci::SCI_INDEXPOSITIONFROMLINE, long(place.line), kUtf16Index)
-        + place.column;
+    const LinePlace place = m_editor.document().placeOf(position);
+    return m_editor.document().utf16LineStart(place.line) + place.column;
 }
 
 TextMatch EditorSearch::selection()
 {
-    const long start = m_script.SendScintilla(Sci::SCI_GETSELECTIONSTART);
-    const long end = m_script.SendScintilla(Sci::SCI_GETSELECTIONEND);
+    const Selection selected = m_editor.view().selection();
+    const long start = selected.start();
+    const long end = selected.end();
     const qsizetype from = textOffset(start);
     return { from, start == end ? 0 : textOffset(end) - from };
 }
@@ -131,10 +122,10 @@ void EditorSearch::select(const TextMatch &match)
     const long end = bytePosition(match.end());
     // Unfold nothing, but bring the match's line into view first so that it
     // is not left at the very edge.
-    m_script.SendScintilla(Sci::SCI_ENSUREVISIBLEENFORCEPOLICY,
-        m_script.SendScintilla(Sci::SCI_LINEFROMPOSITION, start));
-    m_script.SendScintilla(Sci::SCI_SETSEL, start, end);
-    m_script.SendScintilla(Sci::SCI_SCROLLRANGE, end, start);
+    View &view = m_editor.view();
+    view.showLine(m_editor.document().lineOf(start));
+    view.select({ start, end });
+    view.showRange(end, start);
 }
 
 EditorSearch::Position EditorSearch::find(bool forward)
@@ -163,9 +154,8 @@ EditorSearch::Position EditorSearch::replace(const QString &replacement)
     const TextMatch sel = selection();
     if (m_pattern.matchesExactly(text(), sel)) {
         const QString with = m_pattern.replacementFor(text(), sel, replacement);
-        m_script.beginUndoAction();
+        EditTransaction edit(m_editor, EditTransaction::Origin::Program);
         m_script.replaceSelectedText(with);
-        m_script.endUndoAction();
     }
     return find(true);
 }
@@ -183,11 +173,12 @@ qsizetype EditorSearch::replaceAll(const QString &replacement)
     // match keep a 20 MB script fast. Stretches are written from the last
     // to the first, so positions before them stay valid.
     QList<qsizetype> cuts; // offsets of the starts of marked lines
-    for (long line = m_script.SendScintilla(Sci::SCI_MARKERNEXT, 1L, kAllMarkers); line >= 0;
-         line = m_script.SendScintilla(Sci::SCI_MARKERNEXT, line + 1, kAllMarkers))
-        cuts.append(m_script.SendScintilla(Sci::SCI_INDEXPOSITIONFROMLINE, line, kUtf16Index));
+    const Document &document = m_editor.document();
+    for (int line = document.nextMarkerLine(1, kAllMarkers); line >= 0;
+         line = document.nextMarkerLine(line + 1, kAllMarkers))
+        cuts.append(document.utf16LineStart(line));
 
-    m_script.beginUndoAction();
+    EditTransaction edit(m_editor, EditTransaction::Origin::Program);
     qsizetype last = all.size();
     while (last > 0) {
         // The stretch ends with match `last - 1` and reaches back over the
@@ -206,13 +197,9 @@ qsizetype EditorSearch::replaceAll(const QString &replacement)
             with += m_pattern.replacementFor(source, all.at(i), replacement);
             done = all.at(i).end();
         }
-        const QByteArray bytes = with.toUtf8();
-        m_script.SendScintilla(
-            Sci::SCI_SETTARGETRANGE, bytePosition(all.at(first).start), bytePosition(stretchEnd));
-        m_script.SendScintilla(Sci::SCI_REPLACETARGET, long(bytes.size()), bytes.constData());
+        edit.replace(bytePosition(all.at(first).start), bytePosition(stretchEnd), with);
         last = first;
     }
-    m_script.endUndoAction();
     return all.size();
 }
 
@@ -228,9 +215,7 @@ void EditorSearch::setMarking(bool on)
 
 void EditorSearch::clearMarks()
 {
-    m_script.SendScintilla(Sci::SCI_SETINDICATORCURRENT, kMatchIndicator);
-    m_script.SendScintilla(
-        Sci::SCI_INDICATORCLEARRANGE, 0L, m_script.SendScintilla(Sci::SCI_GETLENGTH));
+    m_editor.view().clearIndicator(kMatchIndicator, 0, m_editor.document().length());
 }
 
 void EditorSearch::markVisible()
@@ -240,9 +225,9 @@ void EditorSearch::markVisible()
     if (!m_pattern.canMatch())
         return;
     // The lines in view, searched on their own: cheap at any document size.
-    const long start = m_script.SendScintilla(Sci::SCI_POSITIONFROMLINE, m_markedLines.first);
-    const long end = m_script.SendScintilla(Sci::SCI_GETLINEENDPOSITION, m_markedLines.second);
-    const QString shown = textBetween(m_script, start, end);
+    const long start = m_editor.document().lineStart(int(m_markedLines.first));
+    const long end = m_editor.document().lineEnd(int(m_markedLines.second));
+    const QString shown = m_editor.document().text(start, end);
     long position = start;
     qsizetype done = 0;
     for (const TextMatch &m : m_pattern.findAll(shown)) {
@@ -250,7 +235,7 @@ void EditorSearch::markVisible()
             continue;
         position += long(utf8Length(QStringView(shown).mid(done, m.start - done)));
         const long length = long(utf8Length(QStringView(shown).mid(m.start, m.length)));
-        m_script.SendScintilla(Sci::SCI_INDICATORFILLRANGE, position, length);
+        m_editor.view().fillIndicator(kMatchIndicator, position, length);
         position += length;
         done = m.end();
     }

@@ -10,6 +10,8 @@ class QsciScintilla;
 
 namespace zarvane {
 
+class ScriptEditor;
+
 // Searches and replaces in one editor for the find bar: selects matches,
 // counts them, replaces them, and marks the matches in view with an
 // indicator. The document's text and its matches are kept until the text
@@ -20,7 +22,7 @@ public:
     // The indicator that marks matches in view.
     static constexpr int kMatchIndicator = 9;
 
-    explicit EditorSearch(QsciScintilla &script);
+    explicit EditorSearch(ScriptEditor &editor);
 
     void setPattern(const SearchPattern &pattern);
     const SearchPattern &pattern() const { return m_pattern; }
@@ -59,6 +61,7 @@ private:
     void markVisible();
     void clearMarks();
 
+    ScriptEditor &m_editor;
     QsciScintilla &m_script;
     SearchPattern m_pattern;
     QString m_text;

@@ -5,10 +5,11 @@
 #include "app/gui/diskwatch.h"
 #include "app/gui/dropopener.h"
 #include "app/gui/filequestions.h"
-#include "app/gui/longlines.h"
 #include "app/gui/mainwindow.h"
 #include "app/gui/recentfiles.h"
 #include "editor/filestore.h"
+#include "editor/gui/longlines.h"
+#include "editor/gui/scripteditor.h"
 #include "highlighter/core/htmlexport.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -86,7 +87,6 @@ void FileCommands::newDocument()
     // The noted line-break style stays; a new document is written as UTF-8.
     m_currentFile.clear();
     m_encoding = TextEncoding::Utf8;
-    m_window.stagingText().clear();
     m_cutDocument = false;
     resetEditor(QByteArray());
 }
@@ -322,11 +322,7 @@ bool FileCommands::refuseCutDocument()
 // change to the document.
 QByteArrayView FileCommands::documentBytes() const
 {
-    QsciScintilla *editor = m_window.editor();
-    const long length = editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
-    const auto *bytes = reinterpret_cast<const char *>(
-        editor->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-    return QByteArrayView(bytes, length);
+    return ScriptEditor::of(*m_window.editor()).document().bytes();
 }
 
 // The editor's text from its UTF-8 bytes. QsciScintilla::text() decodes
@@ -343,17 +339,9 @@ void FileCommands::resetEditor(const QByteArray &utf8)
     // caret at line 1, column 1, and nothing modified.
     QsciScintilla *editor = m_window.editor();
     editor->setReadOnly(false);
-    // The text goes in as one piece (it holds no NUL, which would end it),
-    // kept out of the undo history that is emptied below anyway: recording
-    // it there would copy a big script once more.
-    const long collecting = editor->SendScintilla(QsciScintillaBase::SCI_GETUNDOCOLLECTION);
-    editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
-    editor->SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, utf8.constData());
-    editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, (unsigned long)collecting);
+    ScriptEditor::of(*editor).document().reset(utf8);
     editor->setReadOnly(m_cutDocument);
     editor->markerDeleteAll();
-    editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
-    editor->setModified(false);
     m_unsavedAgainstDisk = false;
     editor->setCursorPosition(0, 0);
     editor->ensureCursorVisible();

@@ -1,7 +1,7 @@
 #include "app/gui/findbar.h"
 
 #include "app/gui/editorsearch.h"
-#include "app/gui/editortext.h"
+#include "editor/gui/scripteditor.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -21,8 +21,6 @@ namespace zarvane {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using Sci = QsciScintillaBase;
 
 // Above this size a search runs only when asked for (Enter, F3), not on
 // every key typed into the field, so typing stays quick in a huge script.
@@ -80,7 +78,7 @@ bool isEnter(const QKeyEvent &event)
 FindBar::FindBar(QsciScintilla &script, QWidget *parent)
     : QWidget(parent)
     , m_script(script)
-    , m_search(new EditorSearch(script))
+    , m_search(new EditorSearch(ScriptEditor::of(script)))
     , m_findField(field(this, u"findField"_s, u"Find"_s))
     , m_replaceField(field(this, u"replaceField"_s, u"Replace"_s))
     , m_replaceRow(new QWidget(this))
@@ -194,10 +192,11 @@ void FindBar::seedFromEditor()
         if (lineFrom == lineTo)
             seed = m_script.selectedText();
     } else {
-        const long pos = m_script.SendScintilla(Sci::SCI_GETCURRENTPOS);
-        const long start = m_script.SendScintilla(Sci::SCI_WORDSTARTPOSITION, pos, 1L);
-        const long end = m_script.SendScintilla(Sci::SCI_WORDENDPOSITION, pos, 1L);
-        seed = textBetween(m_script, start, end);
+        const Document &document = ScriptEditor::of(m_script).document();
+        const long pos = ScriptEditor::of(m_script).view().caret();
+        const long start = document.wordStart(pos);
+        const long end = document.wordEnd(pos);
+        seed = document.text(start, end);
     }
     if (seed.isEmpty())
         return;
@@ -282,7 +281,7 @@ void FindBar::updatePattern()
 
 bool FindBar::isSmallDocument() const
 {
-    return m_script.SendScintilla(Sci::SCI_GETLENGTH) <= kLiveSearchLimit;
+    return ScriptEditor::of(m_script).document().length() <= kLiveSearchLimit;
 }
 
 void FindBar::showCurrentCount()

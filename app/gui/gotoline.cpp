@@ -1,5 +1,6 @@
 #include "app/gui/gotoline.h"
 
+#include "editor/gui/scripteditor.h"
 #include "editor/linenumberinput.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -17,8 +18,6 @@ namespace zarvane {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using Sci = QsciScintillaBase;
 
 // Lets the field hold only what can still become a line of the document.
 class LineValidator : public QValidator {
@@ -102,8 +101,8 @@ void GoToLineBar::goToLine(int line)
     const long target = std::clamp(line, 1, m_script.lines()) - 1;
     m_script.setCursorPosition(int(target), 0);
     // The line in the middle of the view.
-    const long shown = m_script.SendScintilla(Sci::SCI_LINESONSCREEN);
-    m_script.SendScintilla(Sci::SCI_SETFIRSTVISIBLELINE, std::max(0L, target - shown / 2));
+    View &view = ScriptEditor::of(m_script).view();
+    view.setFirstVisibleLine(std::max(0, int(target) - view.linesOnScreen() / 2));
 }
 
 bool GoToLineBar::eventFilter(QObject *watched, QEvent *event)

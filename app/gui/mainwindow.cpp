@@ -8,16 +8,17 @@
 #include "app/core/windowfit.h"
 #include "app/gui/actionedit.h"
 #include "app/gui/actionspanel.h"
-#include "app/gui/calltips.h"
 #include "app/gui/editingaids.h"
-#include "app/gui/editorcommands.h"
-#include "app/gui/editorsettings.h"
 #include "app/gui/filecommands.h"
 #include "app/gui/findbar.h"
 #include "app/gui/fontdialog.h"
 #include "app/gui/gotoline.h"
+#include "completion/gui/calltips.h"
 #include "completion/gui/completion.h"
-#include "editor/gui/editnotices.h"
+#include "editor/gui/editorcommands.h"
+#include "editor/gui/editorsettings.h"
+#include "editor/gui/edittransaction.h"
+#include "editor/gui/scripteditor.h"
 #include "highlighter/gui/gmllexer.h"
 #include "highlighter/gui/linerange.h"
 
@@ -68,9 +69,10 @@ MainWindow::MainWindow(QWidget *parent)
     m_script->setEolMode(QsciScintilla::EolUnix);
     configureEditor(*m_script);
     installGmlHighlighter(*m_script);
-    installCallTips(*m_script);
-    installCompletion(*m_script)->setLineStartCheck(
-        [script = m_script](long line) { return lineStartsInBlockComment(*script, line); });
+    installCallTips(ScriptEditor::of(*m_script));
+    installCompletion(ScriptEditor::of(*m_script))
+        ->setLineStartCheck(
+            [script = m_script](long line) { return lineStartsInBlockComment(*script, line); });
 
     m_palette = new PaletteWidget(central);
     connect(m_palette, &PaletteWidget::iconClicked, this, &MainWindow::runPaletteAction);
@@ -92,7 +94,9 @@ MainWindow::MainWindow(QWidget *parent)
 
     // The script read back as actions: Edit Action, and the panel beside
     // the editor.
-    m_actionEditing = new ActionEditing(*this);
+    m_actionEditing = new ActionEditing(
+        ScriptEditor::of(*m_script), [this](const QString &name) { return actionDialog(name); },
+        this);
     m_actionsPanelItem = new QAction(u"&Actions"_s, this);
     m_actionsPanelItem->setObjectName(u"ActionsPanel1"_s);
     m_actionsPanelItem->setCheckable(true);
@@ -133,24 +137,11 @@ ActionsPanel *MainWindow::actionsPanel()
     return m_actionsPanel;
 }
 
-void MainWindow::insertGeneratedCode(const QString &stagingText)
+void MainWindow::insertGeneratedCode(const QString &generated)
 {
-    m_code.set(m_actionEditing->fitToSpan(stagingText));
-    insertCode();
-}
-
-void MainWindow::insertCode()
-{
-    // The staging text goes straight into the editor at the caret, replacing
-    // any selection, as one undoable step. The system clipboard is never
-    // touched, so whatever the user keeps there survives in every format.
-    if (m_code.isEmpty())
-        return;
-    QString text = m_code.text();
-    text.replace(u"\r\n"_s, u"\n"_s);
-    QuietEditScope quiet(*m_script);
-    insertOverSelection(*m_script, text);
-    m_script->ensureCursorVisible();
+    // Straight into the editor: the system clipboard is never touched, so
+    // whatever the user keeps there survives in every format.
+    insertProgramText(ScriptEditor::of(*m_script), generated);
 }
 
 void MainWindow::runPaletteAction(const QString &iconName)
@@ -173,8 +164,10 @@ void MainWindow::runAction(const QString &iconName, OpeningFocus focus)
         insertGeneratedCode(icon->target);
         break;
     case PaletteAction::Dialog:
-        if (ActionDialog *dialog = actionDialog(icon->target))
-            dialog->exec(focus);
+        if (ActionDialog *dialog = actionDialog(icon->target)) {
+            if (const std::optional<QString> text = dialog->run(focus))
+                insertGeneratedCode(*text);
+        }
         break;
     case PaletteAction::Font:
         runFontAction();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "actions/core/stagingtext.h"
 #include "actions/gui/actionhost.h"
 
 #include <QHash>
@@ -22,7 +21,7 @@ enum class OpeningFocus : quint8;
 
 // The main window `Form1`: the editor `script`, the action palette
 // `PageControl1` at the right edge and the status bar. Every action ends in
-// insertCode(), which writes the staging text at the editor's caret.
+// insertGeneratedCode(), which writes its text at the editor's caret.
 class MainWindow : public QMainWindow, public ActionHost {
     Q_OBJECT
 public:
@@ -44,9 +43,9 @@ public:
     // place instead of taking the first start's size and centre.
     void keepRestoredPlace() { m_centred = true; }
 
-    // The staging text (`code`) and InsertCode.
-    StagingText &stagingText() { return m_code; }
-    void insertCode();
+    // InsertCode: the text an action built, at the caret in place of any
+    // selection, as one undo step.
+    void insertGeneratedCode(const QString &generated);
 
     // A palette icon's click: open its dialog, write its text, or the like.
     // An action chosen from the keyboard opens its dialog with the first
@@ -62,7 +61,6 @@ public:
     FontDialog *fontDialog();
 
     // ActionHost
-    void insertGeneratedCode(const QString &stagingText) override;
     std::optional<Rgb> chooseColor(QWidget *parent) override;
     std::optional<FontSpec> chooseFont(QWidget *parent) override;
 
@@ -85,7 +83,6 @@ private:
     ActionEditing *m_actionEditing = nullptr;
     ActionsPanel *m_actionsPanel = nullptr;
     QAction *m_actionsPanelItem = nullptr;
-    StagingText m_code;
     QHash<QString, ActionDialog *> m_dialogs;
     QColorDialog *m_colorDialog = nullptr;
     Rgb m_lastColor = 0;

@@ -1,5 +1,7 @@
 #include "app/gui/statusposition.h"
 
+#include "editor/gui/scripteditor.h"
+
 #include <Qsci/qsciscintilla.h>
 
 #include <QEvent>
@@ -13,14 +15,14 @@ namespace zarvane {
 using namespace Qt::StringLiterals;
 
 namespace {
-using Sci = QsciScintillaBase;
 // The room a status bar leaves between its items.
 constexpr int kStatusItemSpacing = 6;
 } // namespace
 
-StatusPosition::StatusPosition(QsciScintilla &script, QStatusBar &bar)
-    : QObject(&script)
-    , m_script(script)
+StatusPosition::StatusPosition(ScriptEditor &editor, QStatusBar &bar)
+    : QObject(&editor.widget())
+    , m_editor(editor)
+    , m_script(editor.widget())
 {
     // Both labels stand in one box, added to the bar once: the bar lays
     // all its items out again for each one added.
@@ -47,20 +49,18 @@ StatusPosition::StatusPosition(QsciScintilla &script, QStatusBar &bar)
     // Every caret move and change of the text or selection comes with an
     // update notice; the Ins key's mode switch does not, so key presses
     // are looked at once they have been handled.
-    connect(&m_script, &QsciScintillaBase::SCN_UPDATEUI, this, &StatusPosition::refresh);
+    connect(&editor, &ScriptEditor::updated, this, &StatusPosition::refresh);
     m_script.installEventFilter(this);
     refresh();
 }
 
 void StatusPosition::refresh()
 {
-    const long pos = m_script.SendScintilla(Sci::SCI_GETCURRENTPOS);
-    const long line = m_script.SendScintilla(Sci::SCI_LINEFROMPOSITION, pos);
+    const long pos = m_editor.view().caret();
+    const int line = m_editor.document().lineOf(pos);
     // The column as shown: tabs expanded, and the room beyond the end of
     // the line that the caret may stand in.
-    const long column = m_script.SendScintilla(Sci::SCI_GETCOLUMN, pos)
-        + m_script.SendScintilla(Sci::SCI_GETSELECTIONNCARETVIRTUALSPACE,
-            m_script.SendScintilla(Sci::SCI_GETMAINSELECTION));
+    const long column = m_editor.document().column(pos) + m_editor.view().caretVirtualSpace();
     m_position->setText(u"Ln %1, Col %2"_s.arg(line + 1).arg(column + 1));
     m_mode->setText(m_script.overwriteMode() ? u"OVR"_s : u"INS"_s);
 }

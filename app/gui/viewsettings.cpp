@@ -1,5 +1,7 @@
 #include "app/gui/viewsettings.h"
 
+#include "editor/gui/scripteditor.h"
+
 #include <Qsci/qsciscintilla.h>
 
 #include <QSettings>
@@ -9,8 +11,6 @@ namespace zarvane {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using Sci = QsciScintillaBase;
 
 constexpr int kNumberMargin = 0;
 constexpr auto kLineNumbersKey = "view/lineNumbers";
@@ -28,10 +28,10 @@ ViewSettings::ViewSettings(QsciScintilla &script, const QSettings &settings)
     m_script.setMarginsForegroundColor(m_script.palette().color(QPalette::ButtonText));
 
     const int zoom = std::clamp(settings.value(kZoomKey, 0).toInt(), kMinZoom, kMaxZoom);
-    m_script.SendScintilla(Sci::SCI_SETZOOM, long(zoom));
+    view().setZoom(zoom);
     setLineNumbers(settings.value(kLineNumbersKey, false).toBool());
 
-    connect(&m_script, &QsciScintillaBase::SCN_ZOOM, this, &ViewSettings::zoomChanged);
+    connect(&ScriptEditor::of(m_script), &ScriptEditor::zoomed, this, &ViewSettings::zoomChanged);
     connect(&m_script, &QsciScintilla::linesChanged, this, &ViewSettings::fitNumberMargin);
 }
 
@@ -47,24 +47,29 @@ void ViewSettings::setLineNumbers(bool on)
     }
 }
 
+View &ViewSettings::view() const
+{
+    return ScriptEditor::of(m_script).view();
+}
+
 int ViewSettings::zoom() const
 {
-    return int(m_script.SendScintilla(Sci::SCI_GETZOOM));
+    return view().zoom();
 }
 
 void ViewSettings::zoomIn()
 {
-    m_script.SendScintilla(Sci::SCI_SETZOOM, long(std::min(zoom() + 1, kMaxZoom)));
+    view().setZoom(std::min(zoom() + 1, kMaxZoom));
 }
 
 void ViewSettings::zoomOut()
 {
-    m_script.SendScintilla(Sci::SCI_SETZOOM, long(std::max(zoom() - 1, kMinZoom)));
+    view().setZoom(std::max(zoom() - 1, kMinZoom));
 }
 
 void ViewSettings::resetZoom()
 {
-    m_script.SendScintilla(Sci::SCI_SETZOOM, 0L);
+    view().setZoom(0);
 }
 
 void ViewSettings::zoomChanged()
@@ -82,8 +87,7 @@ void ViewSettings::fitNumberMargin()
     // Wide enough for the last line's number (at least two digits) at the
     // current zoom, with a little room on both sides.
     const QByteArray digits(std::max(2, int(QByteArray::number(m_script.lines()).size())), '9');
-    const long width
-        = m_script.SendScintilla(Sci::SCI_TEXTWIDTH, Sci::STYLE_LINENUMBER, digits.constData());
+    const int width = view().lineNumberWidth(digits);
     m_script.setMarginWidth(kNumberMargin, int(width) + 8);
 }
 

@@ -8,6 +8,8 @@ class QsciScintilla;
 
 namespace zarvane {
 
+class View;
+
 // The View menu's settings of the editor: line numbers in the gutter, left
 // of the bookmarks, and the zoom (also changed by Ctrl+wheel). Both are
 // remembered; a first start has no numbers and zoom 0.
@@ -31,6 +33,7 @@ signals:
     void lineNumbersChanged(bool on);
 
 private:
+    View &view() const;
     void fitNumberMargin();
     void zoomChanged();
 

@@ -3,8 +3,8 @@
 #include "completion/core/codecontext.h"
 #include "completion/core/matching.h"
 #include "completion/gui/completionpopup.h"
-#include "editor/gui/editnotices.h"
-#include "editor/useredit.h"
+#include "editor/gui/edittransaction.h"
+#include "editor/gui/scripteditor.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -19,8 +19,6 @@ namespace zarvane {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using Sci = QsciScintillaBase;
 
 bool isCtrlSpace(const QKeyEvent &event)
 {
@@ -69,15 +67,16 @@ bool extendsWord(QChar c)
 
 } // namespace
 
-Completion *installCompletion(QsciScintilla &script)
+Completion *installCompletion(ScriptEditor &editor)
 {
-    return new Completion(script); // owned by the editor
+    return new Completion(editor); // owned by the editor
 }
 
-Completion::Completion(QsciScintilla &script)
-    : QObject(&script)
-    , m_script(script)
-    , m_viewport(script.viewport())
+Completion::Completion(ScriptEditor &editor)
+    : QObject(&editor.widget())
+    , m_editor(editor)
+    , m_script(editor.widget())
+    , m_viewport(m_script.viewport())
     , m_timer(new QTimer(this))
 {
     setObjectName(u"scpController"_s);
@@ -305,9 +304,7 @@ bool Completion::mayOpenFromDelay() const
 
 Completion::Caret Completion::caret() const
 {
-    const long main = m_script.SendScintilla(Sci::SCI_GETMAINSELECTION);
-    return { m_script.SendScintilla(Sci::SCI_GETCURRENTPOS),
-        m_script.SendScintilla(Sci::SCI_GETSELECTIONNCARETVIRTUALSPACE, main) };
+    return { m_editor.view().caret(), m_editor.view().caretVirtualSpace() };
 }
 
 QString Completion::wordBeforeCaret() const
@@ -315,20 +312,20 @@ QString Completion::wordBeforeCaret() const
     const Caret at = caret();
     if (at.virtualSpace > 0)
         return {}; // beyond the end of the line
-    const long line = m_script.SendScintilla(Sci::SCI_LINEFROMPOSITION, at.position);
-    const long start = m_script.SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
+    const Document &document = m_editor.document();
     // The line up to the caret as text, so that a character outside the
     // Basic Multilingual Plane (two UTF-16 units) cannot shift the index.
-    const QString before = m_script.text(int(start), int(at.position));
+    const QString before
+        = document.text(document.lineStart(document.lineOf(at.position)), at.position);
     return currentWord(before, before.size());
 }
 
 bool Completion::caretInCode() const
 {
+    const Document &document = m_editor.document();
     const long position = caret().position;
-    const long line = m_script.SendScintilla(Sci::SCI_LINEFROMPOSITION, position);
-    const long start = m_script.SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
-    QString before = m_script.text(int(start), int(position));
+    const int line = document.lineOf(position);
+    QString before = document.text(document.lineStart(line), position);
     // A line that begins inside a block comment is read as if it opened one.
     if (m_startsInComment && m_startsInComment(line))
         before.prepend(u"/*"_s);
@@ -362,18 +359,18 @@ void Completion::complete()
     close();
     if (row < 0)
         return;
-    UserEditScope user(m_script);
-    QuietEditScope quiet(m_script);
     m_ownEdit = true;
-    QString text = insertTextForRow(row);
-    // Beyond the end of the line the name is written where the caret
-    // stands, the gap filled with blanks.
-    const Caret at = caret();
-    text.prepend(QString(at.virtualSpace, u' '));
-    const long start
-        = m_script.SendScintilla(Sci::SCI_POSITIONRELATIVE, at.position, -long(word.size()));
-    m_script.SendScintilla(Sci::SCI_SETSEL, start, at.position);
-    m_script.replaceSelectedText(text);
+    {
+        EditTransaction edit(m_editor, EditTransaction::Origin::User);
+        QString text = insertTextForRow(row);
+        // Beyond the end of the line the name is written where the caret
+        // stands, the gap filled with blanks.
+        const Caret at = caret();
+        text.prepend(QString(at.virtualSpace, u' '));
+        const long start = m_editor.document().positionRelative(at.position, -long(word.size()));
+        m_editor.view().select({ start, at.position });
+        edit.insertOverSelection(text);
+    }
     m_ownEdit = false;
     m_script.setFocus(Qt::OtherFocusReason);
 }
@@ -386,12 +383,9 @@ void Completion::close()
 
 void Completion::placeAtCaret()
 {
-    const long pos = m_script.SendScintilla(Sci::SCI_GETCURRENTPOS);
-    const long line = m_script.SendScintilla(Sci::SCI_LINEFROMPOSITION, pos);
-    const int lineHeight = int(m_script.SendScintilla(Sci::SCI_TEXTHEIGHT, line));
-    const int x = int(m_script.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0L, pos));
-    const int y = int(m_script.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0L, pos)) + lineHeight;
-    QPoint at = m_viewport->mapToGlobal(QPoint(x, y));
+    const long pos = m_editor.view().caret();
+    const int lineHeight = m_editor.view().lineHeight(m_editor.document().lineOf(pos));
+    QPoint at = m_viewport->mapToGlobal(m_editor.view().pointOf(pos) + QPoint(0, lineHeight));
     if (QScreen *screen = m_script.screen()) {
         const QRect area = screen->availableGeometry();
         at.setX(std::clamp(

@@ -16,9 +16,10 @@ namespace zarvane {
 class CompletionPopup;
 
 class Completion;
+class ScriptEditor;
 
 // Attaches the completion pop-up `scp` to the editor.
-Completion *installCompletion(QsciScintilla &script);
+Completion *installCompletion(ScriptEditor &editor);
 
 // Drives `scp` for one editor: opens it on Ctrl+Space (pressed, and released
 // with Ctrl held, the editor's key-up handler `scriptKeyUp`) and one second
@@ -34,7 +35,7 @@ class Completion : public QObject {
 public:
     static constexpr int kTimerInterval = 1000;
 
-    explicit Completion(QsciScintilla &script);
+    explicit Completion(ScriptEditor &editor);
 
     // The pop-up, made the first time it is needed.
     CompletionPopup *popup();
@@ -88,6 +89,7 @@ private:
     bool caretInCode() const;
     void placeAtCaret();
 
+    ScriptEditor &m_editor;
     QsciScintilla &m_script;
     // Kept from construction: while the editor is being destroyed its
     // viewport() may no longer be asked for, but its events still arrive.

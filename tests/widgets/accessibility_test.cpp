@@ -61,7 +61,6 @@ QStringList unnamedControls(QObject *root, QStringList *buttons = nullptr)
 }
 
 struct NoHost : ActionHost {
-    void insertGeneratedCode(const QString &) override { }
     std::optional<Rgb> chooseColor(QWidget *) override { return std::nullopt; }
     std::optional<FontSpec> chooseFont(QWidget *) override { return std::nullopt; }
 };

@@ -95,6 +95,23 @@ TEST(EditAction, OkRewritesTheSpanAsOneUndoStep)
     EXPECT_FALSE(f.script.isUndoAvailable());
 }
 
+// A dialog whose action gives no field the focus still opens ready for the
+// keyboard: its first text field, its text selected.
+TEST(EditAction, FirstTextFieldTakesTheKeys)
+{
+    Fixture f(u"x=5;"_s);
+    const bool opened = f.editAt(0, 1, [](ActionDialog &d) {
+        EXPECT_EQ(d.objectName(), u"VariableForm");
+        ASSERT_NE(focusEdit(), nullptr);
+        EXPECT_EQ(focusEdit()->objectName(), u"v_edit");
+        EXPECT_EQ(focusEdit()->selectedText(), u"x");
+        QTest::keyClicks(focusEdit(), u"y"_s);
+        QTest::keyClick(focusEdit(), Qt::Key_Return);
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(f.script.text(), u"y=5;");
+}
+
 // A span of several lines, indented by the user, keeps each line's
 // indentation; the dialog the palette opens keeps its own values.
 TEST(EditAction, KeepsTheIndentationAndThePalettesValues)

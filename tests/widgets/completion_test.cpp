@@ -1,7 +1,8 @@
-#include "app/gui/editorsettings.h"
 #include "completion/core/catalogue.h"
 #include "completion/gui/completion.h"
 #include "completion/gui/completionpopup.h"
+#include "editor/gui/editorsettings.h"
+#include "editor/gui/scripteditor.h"
 #include "highlighter/gui/gmllexer.h"
 #include "highlighter/gui/linerange.h"
 
@@ -33,7 +34,7 @@ public:
         script.setObjectName(u"script"_s);
         script.setEolMode(QsciScintilla::EolUnix);
         configureEditor(script);
-        installCompletion(script);
+        installCompletion(ScriptEditor::of(script));
         completion = script.findChild<Completion *>();
         ASSERT_NE(completion, nullptr);
         popup = completion->popup();
@@ -474,7 +475,7 @@ TEST(CompletionTeardown, EditorDestroyedWithTheListOpenOrADelayPending)
         SCOPED_TRACE(typed.toStdString());
         auto *script = new QsciScintilla;
         configureEditor(*script);
-        installCompletion(*script);
+        installCompletion(ScriptEditor::of(*script));
         script->show();
         QApplication::setActiveWindow(script);
         ASSERT_TRUE(QTest::qWaitForWindowActive(script));

@@ -1,6 +1,6 @@
 #include "actions/gui/palettewidget.h"
-#include "app/gui/editorsettings.h"
 #include "app/gui/mainwindow.h"
+#include "editor/gui/editorsettings.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -1,7 +1,7 @@
 #include "actions/core/stagingtext.h"
 #include "app/gui/filecommands.h"
-#include "app/gui/longlines.h"
 #include "app/gui/mainwindow.h"
+#include "editor/gui/longlines.h"
 #include "highlighter/core/htmlexport.h"
 #include "support/filecommands_fixture.h"
 #include "support/modal.h"
@@ -261,7 +261,6 @@ TEST_F(FileCommandsTest, NewClearsTheDocumentAndKeepsTheLineBreakStyle)
     type(u"x"_s);
     editor().markerDefine(QsciScintilla::Circle, 1);
     editor().markerAdd(0, 1);
-    window.stagingText().set(u"game_end();"_s);
     unsavedAnswer = UnsavedAnswer::Discard;
 
     trigger("New1");
@@ -270,7 +269,6 @@ TEST_F(FileCommandsTest, NewClearsTheDocumentAndKeepsTheLineBreakStyle)
     EXPECT_FALSE(editor().isModified());
     EXPECT_FALSE(editor().isUndoAvailable());
     EXPECT_EQ(editor().markerFindNext(0, ~0u), -1);
-    EXPECT_TRUE(window.stagingText().isEmpty());
     EXPECT_EQ(readBytes(file), QByteArray("a\nb\n"));
 
     type(u"n"_s);
@@ -396,7 +394,6 @@ TEST_F(FileCommandsTest, CommentSelectedWrapsWithoutTheClipboard)
             editor().setSelection(c.fromLine, c.fromIndex, c.toLine, c.toIndex);
         else
             editor().setCursorPosition(c.toLine, c.toIndex);
-        window.stagingText().set(u"staged"_s);
 
         trigger("Commentselected1");
 
@@ -406,7 +403,6 @@ TEST_F(FileCommandsTest, CommentSelectedWrapsWithoutTheClipboard)
         EXPECT_EQ(line, c.caretLine);
         EXPECT_EQ(index, c.caretIndex);
         EXPECT_EQ(QApplication::clipboard()->text(), u"user's"_s);
-        EXPECT_TRUE(window.stagingText().isEmpty());
         trigger("Undo2");
         EXPECT_EQ(editor().text(), c.text);
         trigger("Redo1");

@@ -1,4 +1,4 @@
-#include "app/gui/longlines.h"
+#include "editor/gui/longlines.h"
 #include "highlighter/core/htmlexport.h"
 #include "support/filecommands_fixture.h"
 

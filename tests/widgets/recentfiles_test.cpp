@@ -143,7 +143,7 @@ TEST_F(RecentFilesTest, FileDialogsStartInTheCurrentFilesFolderOrTheLastOne)
     trigger(window, "SaveAs1");
     files.exportAnswers.push_back(std::nullopt);
     trigger(window, "ExportHtml1");
-    EXPECT_EQ(files.saveStarts, QStringList { dir.path() });
+    EXPECT_EQ(files.saveStarts, QStringList { a }); // Save As proposes the script itself
     EXPECT_EQ(files.exportStarts, QStringList { dir.filePath(u"a.html"_s) });
 
     // Started again without a script: every dialog starts in that folder.
@@ -157,7 +157,7 @@ TEST_F(RecentFilesTest, FileDialogsStartInTheCurrentFilesFolderOrTheLastOne)
     again.exportAnswers.push_back(std::nullopt);
     trigger(restarted, "ExportHtml1");
     EXPECT_EQ(again.openStarts, QStringList { dir.path() });
-    EXPECT_EQ(again.saveStarts, QStringList { dir.path() });
+    EXPECT_EQ(again.saveStarts, QStringList { dir.filePath(u"untitled.gml"_s) });
     EXPECT_EQ(again.exportStarts, QStringList { dir.path() });
 
     // A folder that has gone since is not offered.

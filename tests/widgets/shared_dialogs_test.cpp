@@ -29,7 +29,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Opens an action dialog modally and lets `drive` work it; a dialog that
-// `drive` leaves open is cancelled.
+// `drive` leaves open is cancelled. What OK builds is inserted.
 void openAction(MainWindow &window, const QString &name, std::function<void(ActionDialog &)> drive)
 {
     ActionDialog *dialog = window.actionDialog(name);
@@ -40,7 +40,8 @@ void openAction(MainWindow &window, const QString &name, std::function<void(Acti
         if (dialog->isVisible())
             dialog->reject();
     });
-    dialog->exec();
+    if (const std::optional<QString> text = dialog->run())
+        window.insertGeneratedCode(*text);
 }
 
 void pressOk(ActionDialog &dialog)

@@ -6,6 +6,10 @@ class QsciScintilla;
 
 namespace zarvane {
 
+class EditTransaction;
+class ScriptEditor;
+struct TextChange;
+
 // Trims the trailing blanks of the lines that the user edited, once the
 // caret has left them. Lines the user did not touch (a loaded file, text the
 // palette wrote) keep their blanks, and so does the caret's own line, so a
@@ -23,11 +27,12 @@ public:
     static constexpr int kEditedMarker = 20;
 
 private:
-    void onModified(int position, int type, int linesAdded);
+    void onChanged(const TextChange &change);
     void markLines(int first, int last, bool edited);
-    void trimLine(int line);
+    void trimLine(EditTransaction &trim, int line);
 
     QsciScintilla &m_script;
+    ScriptEditor &m_editor;
     bool m_trimming = false;
 };
 

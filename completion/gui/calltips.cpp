@@ -1,7 +1,7 @@
-#include "app/gui/calltips.h"
+#include "completion/gui/calltips.h"
 
-#include "app/gui/editortext.h"
 #include "completion/core/calltip.h"
+#include "editor/gui/scripteditor.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -15,30 +15,25 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Sci = QsciScintillaBase;
-
 // How far back a call may have begun: its "(" must lie within this many
 // lines above the caret.
-constexpr long kLinesBack = 30;
+constexpr int kLinesBack = 30;
 
 } // namespace
 
-void installCallTips(QsciScintilla &script)
+void installCallTips(ScriptEditor &editor)
 {
-    new CallTips(script); // owned by the editor
+    new CallTips(editor); // owned by the editor
 }
 
-CallTips::CallTips(QsciScintilla &script)
-    : QObject(&script)
-    , m_script(script)
+CallTips::CallTips(ScriptEditor &editor)
+    : QObject(&editor.widget())
+    , m_editor(editor)
+    , m_script(editor.widget())
 {
     setObjectName(u"callTips"_s);
-
-    connect(&m_script, &QsciScintillaBase::SCN_MODIFIED, this,
-        [this](int position, int type, const char *, int length, int, int, int, int, int, int) {
-            onModified(position, type, length);
-        });
-    connect(&m_script, &QsciScintillaBase::SCN_UPDATEUI, this, &CallTips::onUpdate);
+    connect(&editor, &ScriptEditor::changed, this, &CallTips::onChanged);
+    connect(&editor, &ScriptEditor::updated, this, &CallTips::onUpdate);
     m_script.installEventFilter(this);
 }
 
@@ -65,20 +60,22 @@ QString CallTips::shownText() const
     return m_tip && m_tip->isVisible() ? m_tip->text() : QString();
 }
 
-void CallTips::onModified(int position, int type, int length)
+void CallTips::onChanged(const TextChange &change)
 {
     // A "(" or "," that just arrived starts the tip, however it came: typed,
     // or written together with a completed name.
-    if (!(type & Sci::SC_MOD_INSERTTEXT) || length <= 0)
+    if (!change.inserted || change.length <= 0)
         return;
-    const char last = char(m_script.SendScintilla(Sci::SCI_GETCHARAT, long(position + length - 1)));
+    const long end = change.position + change.length;
+    const char last = m_editor.document().charAt(end - 1);
     if (last == '(' || last == ',')
-        m_triggerEnd = position + length;
+        m_triggerEnd = end;
 }
 
 void CallTips::onUpdate()
 {
-    const long caret = m_script.SendScintilla(Sci::SCI_GETCURRENTPOS);
+    const Document &document = m_editor.document();
+    const long caret = m_editor.view().caret();
     if (m_triggerEnd >= 0) {
         // Only when the caret stands right behind it, as after typing.
         m_active = m_active || m_triggerEnd == caret;
@@ -86,10 +83,9 @@ void CallTips::onUpdate()
     }
     if (!m_active)
         return;
-    const long line = m_script.SendScintilla(Sci::SCI_LINEFROMPOSITION, caret);
-    const long start
-        = m_script.SendScintilla(Sci::SCI_POSITIONFROMLINE, std::max(0L, line - kLinesBack));
-    const QString before = textBetween(m_script, start, caret);
+    const int line = document.lineOf(caret);
+    const long start = document.lineStart(std::max(0, line - kLinesBack));
+    const QString before = document.text(start, caret);
     const std::optional<CallContext> call = callAtEnd(before);
     if (!call || !m_script.hasFocus()) {
         hide();
@@ -108,8 +104,8 @@ void CallTips::onUpdate()
 
     // Above the line, starting at the call's "(".
     const long paren = start + long(QStringView(before).left(call->openParen).toUtf8().size());
-    const int x = int(m_script.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, paren));
-    const int y = int(m_script.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, caret));
+    const int x = m_editor.view().pointOf(paren).x();
+    const int y = m_editor.view().pointOf(caret).y();
     QPoint at = m_script.viewport()->mapToGlobal(QPoint(x, y - label->height() - 1));
     if (QScreen *screen = m_script.screen()) {
         const QRect area = screen->availableGeometry();

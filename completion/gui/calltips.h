@@ -7,6 +7,9 @@ class QsciScintilla;
 
 namespace zarvane {
 
+class ScriptEditor;
+struct TextChange;
+
 // Argument hints: once a "(" lands right after the name of a catalogue
 // function (typed, or written behind a completed name), a tip above the
 // line shows the function's parameters with the current one in bold. It
@@ -16,7 +19,7 @@ namespace zarvane {
 class CallTips : public QObject {
     Q_OBJECT
 public:
-    explicit CallTips(QsciScintilla &script);
+    explicit CallTips(ScriptEditor &editor);
 
     // The tip's label, made when first needed: most sessions never show it.
     QLabel *tip();
@@ -27,10 +30,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void onModified(int position, int type, int length);
+    void onChanged(const TextChange &change);
     void onUpdate();
     void hide();
 
+    ScriptEditor &m_editor;
     QsciScintilla &m_script;
     QLabel *m_tip = nullptr;
     bool m_active = false;
@@ -39,6 +43,6 @@ private:
 
 // Attaches argument hints to the editor; install before the completion
 // list, so that the list sees Esc first.
-void installCallTips(QsciScintilla &script);
+void installCallTips(ScriptEditor &editor);
 
 } // namespace zarvane

@@ -1,6 +1,7 @@
-#include "app/gui/trailingblanks.h"
+#include "editor/gui/trailingblanks.h"
 
-#include "editor/gui/editnotices.h"
+#include "editor/gui/edittransaction.h"
+#include "editor/gui/scripteditor.h"
 #include "editor/useredit.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -9,48 +10,39 @@
 
 namespace zarvane {
 
-namespace {
-using Sci = QsciScintillaBase;
-} // namespace
-
 TrailingBlanks::TrailingBlanks(QsciScintilla &script)
     : QObject(&script)
     , m_script(script)
+    , m_editor(ScriptEditor::of(script))
 {
     m_script.markerDefine(QsciScintilla::Invisible, kEditedMarker);
-    connect(&m_script, &QsciScintillaBase::SCN_MODIFIED, this,
-        [this](int position, int type, const char *, int, int linesAdded, int, int, int, int, int) {
-            onModified(position, type, linesAdded);
-        });
+    connect(&m_editor, &ScriptEditor::changed, this, &TrailingBlanks::onChanged);
     // Clicks and programmatic moves change the caret's line too. The trim
     // runs from the event loop, never inside the editor's own notification.
     connect(&m_script, &QsciScintilla::cursorPositionChanged, this,
         [this] { QTimer::singleShot(0, this, &TrailingBlanks::trimLeftLines); });
 }
 
-void TrailingBlanks::onModified(int position, int type, int linesAdded)
+void TrailingBlanks::onChanged(const TextChange &change)
 {
-    const bool inserted = (type & Sci::SC_MOD_INSERTTEXT) != 0;
-    if (m_trimming || !(inserted || (type & Sci::SC_MOD_DELETETEXT)))
-        return;
-    if (type & (Sci::SC_PERFORMED_UNDO | Sci::SC_PERFORMED_REDO))
+    if (m_trimming || change.undoOrRedo)
         return; // undo and redo restore what was there, they edit nothing new
-    const int first = int(m_script.SendScintilla(Sci::SCI_LINEFROMPOSITION, position));
+    const Document &document = m_editor.document();
+    const int first = document.lineOf(change.position);
     if (!UserEditScope::isActive(m_script)) {
         // Text the program writes is not the user's: generated code keeps
         // its blanks even on a line the user had edited before.
-        if (inserted)
-            markLines(first, first + linesAdded, false);
-        else if (m_script.SendScintilla(Sci::SCI_GETLENGTH) == 0)
+        if (change.inserted)
+            markLines(first, first + change.linesAdded, false);
+        else if (document.length() == 0)
             m_script.markerDeleteAll(kEditedMarker);
         return;
     }
     int from = first;
     // A line break typed at the end of a line leaves that line as it was.
-    if (inserted && linesAdded > 0
-        && m_script.SendScintilla(Sci::SCI_GETLINEENDPOSITION, first) == position)
+    if (change.inserted && change.linesAdded > 0 && document.lineEnd(first) == change.position)
         ++from;
-    markLines(from, inserted ? first + linesAdded : first, true);
+    markLines(from, change.inserted ? first + change.linesAdded : first, true);
 }
 
 void TrailingBlanks::markLines(int first, int last, bool edited)
@@ -69,35 +61,36 @@ void TrailingBlanks::trimLeftLines()
     // Only the caret's line matters: getCursorPosition() would also count
     // the characters before the caret, one call each, which on a line of a
     // megabyte costs more than the whole keystroke should.
-    const int caretLine = int(m_script.SendScintilla(
-        Sci::SCI_LINEFROMPOSITION, m_script.SendScintilla(Sci::SCI_GETCURRENTPOS)));
+    const int caretLine = m_editor.document().lineOf(m_editor.view().caret());
     m_trimming = true;
     {
-        QuietEditScope quiet(m_script);
+        EditTransaction trim(
+            m_editor, EditTransaction::Origin::Program, EditTransaction::Undo::AsTyped);
         for (int line = m_script.markerFindNext(0, 1u << kEditedMarker); line >= 0;
              line = m_script.markerFindNext(line + 1, 1u << kEditedMarker)) {
             if (line == caretLine)
                 continue;
-            trimLine(line);
+            trimLine(trim, line);
             m_script.markerDelete(line, kEditedMarker);
         }
     }
     m_trimming = false;
 }
 
-void TrailingBlanks::trimLine(int line)
+void TrailingBlanks::trimLine(EditTransaction &trim, int line)
 {
-    const long start = m_script.SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
-    const long end = m_script.SendScintilla(Sci::SCI_GETLINEENDPOSITION, line);
+    const Document &document = m_editor.document();
+    const long start = document.lineStart(line);
+    const long end = document.lineEnd(line);
     long keep = end;
     while (keep > start) {
-        const int c = int(m_script.SendScintilla(Sci::SCI_GETCHARAT, keep - 1));
+        const char c = document.charAt(keep - 1);
         if (c != ' ' && c != '\t')
             break;
         --keep;
     }
     if (keep < end)
-        m_script.SendScintilla(Sci::SCI_DELETERANGE, keep, end - keep);
+        trim.remove(keep, end - keep);
 }
 
 } // namespace zarvane

@@ -1,9 +1,9 @@
-#include "app/gui/editorinput.h"
+#include "editor/gui/editorinput.h"
 
-#include "app/gui/keybindings.h"
-#include "app/gui/trailingblanks.h"
-#include "editor/gui/editnotices.h"
-#include "editor/useredit.h"
+#include "editor/gui/edittransaction.h"
+#include "editor/gui/keybindings.h"
+#include "editor/gui/scripteditor.h"
+#include "editor/gui/trailingblanks.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -61,8 +61,8 @@ bool EditorInput::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_viewport && event->type() == QEvent::Drop && !m_redelivering) {
         // A drop reaches the editor through the viewport's own filter, so it
         // is delivered once more, now inside the user's edit.
-        UserEditScope user(m_script);
-        QuietEditScope quiet(m_script);
+        EditTransaction edit(ScriptEditor::of(m_script), EditTransaction::Origin::User,
+            EditTransaction::Undo::AsTyped);
         m_redelivering = true;
         QCoreApplication::sendEvent(watched, event);
         m_redelivering = false;
@@ -81,9 +81,9 @@ bool EditorInput::handleKey(QKeyEvent &event)
         return true;
     }
     if (const std::optional<EditorCommand> command = commandForKey(event)) {
-        QuietEditScope quiet(m_script);
         {
-            UserEditScope user(m_script);
+            EditTransaction edit(ScriptEditor::of(m_script), EditTransaction::Origin::User,
+                EditTransaction::Undo::AsTyped);
             m_commands.run(*command);
         }
         m_trailing->trimLeftLines();
@@ -98,19 +98,16 @@ bool EditorInput::handleKey(QKeyEvent &event)
 
 void EditorInput::typeAsUser(QEvent &event)
 {
-    QuietEditScope quiet(m_script);
     {
-        UserEditScope user(m_script);
         // What is typed over a column block replaces the block and starts
-        // at its top-left corner, all one undo step.
-        const bool block = hasColumnBlock(m_script);
-        if (block) {
-            m_script.beginUndoAction();
-            collapseColumnBlock(m_script);
-        }
+        // at its top-left corner, all one undo step; other typing runs
+        // together in the editor's own undo steps.
+        ScriptEditor &editor = ScriptEditor::of(m_script);
+        const bool block = editor.view().hasColumnBlock();
+        EditTransaction edit(editor, EditTransaction::Origin::User,
+            block ? EditTransaction::Undo::OneStep : EditTransaction::Undo::AsTyped);
+        editor.view().collapseColumnBlock();
         deliver(event);
-        if (block)
-            m_script.endUndoAction();
     }
     m_trailing->trimLeftLines();
 }

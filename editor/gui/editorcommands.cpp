@@ -1,11 +1,10 @@
-#include "app/gui/editorcommands.h"
+#include "editor/gui/editorcommands.h"
 
-#include "app/gui/editorsettings.h"
+#include "editor/gui/editorsettings.h"
+#include "editor/gui/edittransaction.h"
+#include "editor/gui/scripteditor.h"
 
 #include <Qsci/qsciscintilla.h>
-
-#include <QClipboard>
-#include <QGuiApplication>
 
 #include <algorithm>
 
@@ -85,56 +84,7 @@ int offset(EditorCommand command, EditorCommand first)
     return static_cast<int>(command) - static_cast<int>(first);
 }
 
-// Where the n-th range of the selection starts, whichever end is its anchor.
-long selectionStart(const QsciScintilla &script, long n)
-{
-    return std::min(script.SendScintilla(Sci::SCI_GETSELECTIONNANCHOR, n),
-        script.SendScintilla(Sci::SCI_GETSELECTIONNCARET, n));
-}
-
 } // namespace
-
-bool hasColumnBlock(const QsciScintilla &script)
-{
-    return script.SendScintilla(Sci::SCI_SELECTIONISRECTANGLE) != 0
-        && (script.SendScintilla(Sci::SCI_GETSELECTIONS) > 1
-            || script.SendScintilla(Sci::SCI_GETSELECTIONEMPTY) == 0);
-}
-
-bool collapseColumnBlock(QsciScintilla &script)
-{
-    if (!hasColumnBlock(script))
-        return false;
-    const long rows = script.SendScintilla(Sci::SCI_GETSELECTIONS);
-    // The block's rows run from top to bottom in one direction or the
-    // other; the corner is the earliest start among them.
-    long corner = selectionStart(script, 0);
-    for (long n = 1; n < rows; ++n)
-        corner = std::min(corner, selectionStart(script, n));
-    // Clearing the rows leaves everything before the corner where it was.
-    script.SendScintilla(Sci::SCI_REPLACESEL, 0UL, "");
-    script.SendScintilla(Sci::SCI_SETEMPTYSELECTION, corner);
-    return true;
-}
-
-void insertOverSelection(QsciScintilla &script, const QString &text)
-{
-    script.beginUndoAction();
-    collapseColumnBlock(script);
-    script.replaceSelectedText(text);
-    script.endUndoAction();
-}
-
-void pasteOverSelection(QsciScintilla &script)
-{
-    const QClipboard *clipboard = QGuiApplication::clipboard();
-    if (!clipboard || clipboard->text().isEmpty())
-        return;
-    script.beginUndoAction();
-    collapseColumnBlock(script);
-    script.SendScintilla(Sci::SCI_PASTE);
-    script.endUndoAction();
-}
 
 EditorCommands::EditorCommands(QsciScintilla &script)
     : m_script(script)
@@ -201,9 +151,11 @@ bool EditorCommands::runMove(EditorCommand command)
 bool EditorCommands::runEdit(EditorCommand command)
 {
     switch (command) {
-    case ecPaste:
-        pasteOverSelection(m_script);
+    case ecPaste: {
+        EditTransaction paste(ScriptEditor::of(m_script), EditTransaction::Origin::Program);
+        paste.pasteOverSelection();
         return true;
+    }
     case ecToggleMode:
         toggleOverwrite();
         return true;

@@ -1,4 +1,4 @@
-#include "app/gui/longlines.h"
+#include "editor/gui/longlines.h"
 
 #include <Qsci/qsciscintilla.h>
 

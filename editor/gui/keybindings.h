@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/gui/editorcommands.h"
+#include "editor/gui/editorcommands.h"
 
 #include <QKeyCombination>
 

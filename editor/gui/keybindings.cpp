@@ -1,4 +1,4 @@
-#include "app/gui/keybindings.h"
+#include "editor/gui/keybindings.h"
 
 #include <QKeyEvent>
 

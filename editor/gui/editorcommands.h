@@ -2,7 +2,6 @@
 
 #include <array>
 
-class QString;
 class QsciScintilla;
 
 namespace zarvane {
@@ -89,24 +88,6 @@ enum class EditorCommand {
 // Bookmarks 0 to 9 are the editor's markers of the same numbers, so that
 // markerDeleteAll() (File > New) removes them.
 inline constexpr int kBookmarkCount = 10;
-
-// True for a column selection that spans several rows or some columns.
-bool hasColumnBlock(const QsciScintilla &script);
-
-// Over such a column selection, clears the block and
-// leaves an empty caret at its top-left corner, so that what is inserted
-// next lands there rather than on the row where the caret ended. Returns
-// false, changing nothing, for any other selection. Callers wrap the clear
-// and their insertion in one undo action.
-bool collapseColumnBlock(QsciScintilla &script);
-
-// Replaces the selection (or inserts at the caret) with `text` as one undo
-// step; over a column selection the text goes to the block's top-left.
-void insertOverSelection(QsciScintilla &script, const QString &text);
-
-// Paste from the clipboard by the same rule; nothing happens when the
-// clipboard holds no text.
-void pasteOverSelection(QsciScintilla &script);
 
 // Carries out the editor commands on one editor, keeping the state they
 // need: the selection mode and the column of each bookmark.

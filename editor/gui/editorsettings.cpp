@@ -1,7 +1,7 @@
-#include "app/gui/editorsettings.h"
+#include "editor/gui/editorsettings.h"
 
-#include "app/gui/editorinput.h"
 #include "editor/gui/editnotices.h"
+#include "editor/gui/editorinput.h"
 
 #include <Qsci/qscicommandset.h>
 #include <Qsci/qsciscintilla.h>
