@@ -1,0 +1,132 @@
+// --check against --export-html on the 20 MB benchmark script: both read
+// the same file in the same run, alternating, and the medians and their
+// ratio are printed. `check_bench [ROUNDS]`. As the command line runs them
+// (processes, CPU time of each child) and as library calls in one process.
+// Then the incremental update: one keystroke at the end of the script, and
+// one in its middle, each timed against nothing but printed in
+// microseconds.
+
+#include "bench/gmlcorpus.h"
+#include "cli/commandline.h"
+#include "editor/scriptfile.h"
+#include "language/core/gmlsyntax.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double cpuMilliseconds(int who)
+{
+    rusage u {};
+    getrusage(who, &u);
+    auto ms = [](const timeval &t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return ms(u.ru_utime) + ms(u.ru_stime);
+}
+
+template <typename F> double millisecondsOf(int who, F &&f)
+{
+    const double start = cpuMilliseconds(who);
+    f();
+    return cpuMilliseconds(who) - start;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The CPU time of `zarvane OPTION FILE` run to its end, output discarded.
+double commandMilliseconds(const QString &option, const QString &path)
+{
+    return millisecondsOf(RUSAGE_CHILDREN, [&] {
+        QProcess p;
+        p.setStandardOutputFile(QProcess::nullDevice());
+        p.start(QStringLiteral(ZARVANE_BINARY), { option, path });
+        p.waitForFinished(-1);
+    });
+}
+
+void report(const char *what, const std::vector<double> &check, const std::vector<double> &html)
+{
+    const double c = median(check), e = median(html);
+    std::printf(
+        "%s median: --check %.1f ms, --export-html %.1f ms, ratio %.2f\n", what, c, e, c / e);
+}
+
+// The wall time of one edit, in microseconds: the median of `rounds`, each
+// typing a letter at `offset` and taking it back (both edits timed).
+double editMicroseconds(zarvane::GmlSyntax &syntax, qsizetype offset, int rounds)
+{
+    std::vector<double> times;
+    for (int round = 0; round < rounds; ++round) {
+        for (const bool typing : { true, false }) {
+            const auto start = std::chrono::steady_clock::now();
+            if (typing)
+                syntax.applyEdit(offset, 0, "x");
+            else
+                syntax.applyEdit(offset, 1, {});
+            times.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                    .count());
+        }
+    }
+    return median(times);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.gml"));
+    const QByteArray script = zarvane::gmlCorpus();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size())
+        return 2;
+    file.close();
+    std::printf("script: %lld bytes, %lld lines\n", (long long)script.size(),
+        (long long)script.count('\n'));
+
+    std::vector<double> check, html;
+    for (int round = 0; round < rounds; ++round) {
+        const bool checkFirst = round % 2 == 0;
+        for (const bool isCheck : { checkFirst, !checkFirst }) {
+            (isCheck ? check : html)
+                .push_back(commandMilliseconds(
+                    isCheck ? QStringLiteral("--check") : QStringLiteral("--export-html"), path));
+        }
+        std::printf("command round %d: --check %.1f ms, --export-html %.1f ms\n", round + 1,
+            check.back(), html.back());
+    }
+    report("command", check, html);
+
+    check.clear();
+    html.clear();
+    qsizetype problems = 0;
+    for (int round = 0; round < rounds; ++round) {
+        check.push_back(millisecondsOf(
+            RUSAGE_SELF, [&] { problems = zarvane::checkFiles({ path }).out.count('\n'); }));
+        html.push_back(millisecondsOf(RUSAGE_SELF, [&] { zarvane::exportHtmlFile(path); }));
+        std::printf("library round %d: check %.1f ms (%lld problems), export %.1f ms\n", round + 1,
+            check.back(), (long long)problems, html.back());
+    }
+    report("library", check, html);
+
+    zarvane::GmlSyntax syntax(zarvane::readScriptText(script).utf8);
+    const qsizetype size = syntax.text().size();
+    std::printf("keystroke at the end: %.1f us\n", editMicroseconds(syntax, size, 50));
+    std::printf("keystroke in the middle: %.1f us\n", editMicroseconds(syntax, size / 2, 50));
+    std::printf("keystroke at the start: %.1f us\n", editMicroseconds(syntax, 0, 50));
+    return 0;
+}

@@ -1,0 +1,214 @@
+// What the editor asks of a parse: where the code is, the statements, the
+// declared names, what folds and how deep each line is.
+
+#include "language/core/gmllinemap.h"
+#include "language/core/gmlsyntax.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace zarvane {
+
+namespace {
+
+// Calls `visit` for every node under `node` and for it, parents first,
+// with the number of statements above it.
+void walk(const GmlNode &node, int depth, const std::function<void(const GmlNode &, int)> &visit)
+{
+    visit(node, depth);
+    const int inner = isStatement(node.kind()) ? depth + 1 : depth;
+    for (const GmlNode &child : node.children())
+        walk(child, inner, visit);
+}
+
+bool isControl(GmlNodeKind kind)
+{
+    switch (kind) {
+    case GmlNodeKind::If:
+    case GmlNodeKind::While:
+    case GmlNodeKind::DoUntil:
+    case GmlNodeKind::For:
+    case GmlNodeKind::Repeat:
+    case GmlNodeKind::With:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+qsizetype GmlSyntax::tokenIndexAt(qsizetype offset) const
+{
+    if (m_parse.chunks.empty())
+        return -1;
+    const qsizetype chunk = chunkAt(offset);
+    const qsizetype base = m_parse.chunks[size_t(chunk)].start;
+    const auto first = m_parse.tokens.begin() + m_parse.chunks[size_t(chunk)].firstToken;
+    const auto last = m_parse.tokens.begin() + tokenEnd(chunk);
+    const auto it = std::upper_bound(first, last, offset - base,
+        [](qsizetype o, const GmlToken &t) { return o < qsizetype(t.start); });
+    if (it == first)
+        return -1;
+    const qsizetype index = it - m_parse.tokens.begin() - 1;
+    return offset < token(index).end ? index : -1;
+}
+
+bool GmlSyntax::isInCode(qsizetype offset) const
+{
+    // The token that ends at or holds the place before `offset`.
+    const qsizetype index = tokenIndexAt(std::max<qsizetype>(offset - 1, 0));
+    if (index < 0 || offset == 0)
+        return true;
+    const GmlTokenSpan t = token(index);
+    const bool quoted = t.kind == GmlTokenKind::String || isComment(t.kind);
+    if (!quoted)
+        return true;
+    if (offset < t.end)
+        return false;
+    return t.kind == GmlTokenKind::LineComment || (t.flags & TokenUnterminated);
+}
+
+QList<GmlStatementSpan> GmlSyntax::statements() const
+{
+    QList<GmlStatementSpan> list;
+    for (const GmlNode &root : topLevelNodes()) {
+        walk(root, 0, [&list](const GmlNode &node, int depth) {
+            if (isStatement(node.kind()) && node.tokenCount() > 0)
+                list.append({ node.kind(), node.start(), node.end(), depth });
+        });
+    }
+    return list;
+}
+
+QList<GmlDeclaration> GmlSyntax::declarations() const
+{
+    QList<GmlDeclaration> list;
+    auto add = [&list](GmlDeclaration::Kind kind, const GmlNode &name) {
+        if (name.kind() == GmlNodeKind::Name)
+            list.append({ kind, name.text(), name.start() });
+    };
+    for (const GmlNode &root : topLevelNodes()) {
+        walk(root, 0, [&add](const GmlNode &node, int) {
+            const QList<GmlNode> children = node.children();
+            if (children.isEmpty())
+                return;
+            switch (node.kind()) {
+            case GmlNodeKind::Define:
+                add(GmlDeclaration::Script, children.first());
+                break;
+            case GmlNodeKind::VarDeclaration:
+            case GmlNodeKind::GlobalVarDeclaration:
+                for (const GmlNode &declarator : children)
+                    add(node.kind() == GmlNodeKind::VarDeclaration ? GmlDeclaration::Variable
+                                                                   : GmlDeclaration::GlobalVariable,
+                        declarator.children().value(0));
+                break;
+            case GmlNodeKind::Enum:
+                add(GmlDeclaration::Enum, children.first());
+                break;
+            case GmlNodeKind::EnumMember:
+                add(GmlDeclaration::EnumMember, children.first());
+                break;
+            default:
+                break;
+            }
+        });
+    }
+    return list;
+}
+
+QList<qsizetype> GmlSyntax::occurrences(QByteArrayView name) const
+{
+    QList<qsizetype> list;
+    for (qsizetype c = 0; c < qsizetype(m_parse.chunks.size()); ++c) {
+        const qsizetype base = m_parse.chunks[size_t(c)].start;
+        for (qsizetype i = m_parse.chunks[size_t(c)].firstToken; i < tokenEnd(c); ++i) {
+            const GmlToken &t = m_parse.tokens[size_t(i)];
+            if (t.kind == GmlTokenKind::Name && t.length == name.size()
+                && QByteArrayView(m_text).sliced(base + t.start, t.length) == name)
+                list.append(base + t.start);
+        }
+    }
+    return list;
+}
+
+QList<GmlFoldRange> GmlSyntax::foldRanges() const
+{
+    const GmlLineMap lines(m_text);
+    QList<GmlFoldRange> list;
+    auto add = [&](GmlFoldRange::Kind kind, qsizetype start, qsizetype end) {
+        if (lines.lineIndexOf(start) < lines.lineIndexOf(std::max(start, end - 1)))
+            list.append({ kind, start, end });
+    };
+    for (const GmlScript &script : scripts()) {
+        if (!script.name.isEmpty())
+            add(GmlFoldRange::Script, script.start, script.end);
+    }
+    for (const GmlNode &root : topLevelNodes()) {
+        walk(root, 0, [&add](const GmlNode &node, int) {
+            if (node.kind() == GmlNodeKind::Block || node.kind() == GmlNodeKind::Switch)
+                add(GmlFoldRange::Block, node.start(), node.end());
+        });
+    }
+    for (qsizetype i = 0; i < tokenCount(); ++i) {
+        const GmlTokenSpan t = token(i);
+        if (t.kind == GmlTokenKind::BlockComment)
+            add(GmlFoldRange::Comment, t.start, t.end);
+    }
+    std::stable_sort(list.begin(), list.end(),
+        [](const GmlFoldRange &a, const GmlFoldRange &b) { return a.start < b.start; });
+    return list;
+}
+
+QList<int> GmlSyntax::lineDepths() const
+{
+    const GmlLineMap lines(m_text);
+    QList<int> depths(lines.lineCount(), 0);
+    // Adds one to the lines after the one that holds `from`, up to and
+    // including the line that holds `to` (or the one before it).
+    auto indent = [&](qsizetype from, qsizetype to, bool lastLineToo) {
+        const qsizetype first = lines.lineIndexOf(from) + 1;
+        qsizetype last = lines.lineIndexOf(to);
+        if (!lastLineToo)
+            --last;
+        for (qsizetype line = first; line <= last; ++line)
+            ++depths[line];
+    };
+    for (const GmlNode &root : topLevelNodes()) {
+        walk(root, 0, [&](const GmlNode &node, int) {
+            const QList<GmlNode> children = node.children();
+            if (node.kind() == GmlNodeKind::Block || node.kind() == GmlNodeKind::Switch) {
+                // The lines inside the braces; a closing one stays out.
+                const GmlTokenSpan last = token(node.firstToken() + node.tokenCount() - 1);
+                const bool closed
+                    = last.kind == GmlTokenKind::RightBrace || last.kind == GmlTokenKind::End;
+                const qsizetype open = node.kind() == GmlNodeKind::Block
+                    ? node.start()
+                    : (children.size() > 1 ? children[1].start() : node.end());
+                indent(open, closed ? last.start : node.end(), !closed);
+            } else if (isControl(node.kind())) {
+                for (const GmlNode &child : children) {
+                    if (isStatement(child.kind()) && child.kind() != GmlNodeKind::Block
+                        && child.tokenCount() > 0
+                        && lines.lineIndexOf(child.start()) > lines.lineIndexOf(node.start()))
+                        indent(child.start() - 1, child.end(), true);
+                }
+            }
+            if (node.kind() == GmlNodeKind::Switch) {
+                // Statements under a label go one deeper than the label.
+                bool underLabel = false;
+                for (const GmlNode &child : children.mid(1)) {
+                    const bool label = child.kind() == GmlNodeKind::CaseLabel
+                        || child.kind() == GmlNodeKind::DefaultLabel;
+                    if (!label && underLabel)
+                        indent(child.start() - 1, child.end(), true);
+                    underLabel = underLabel || label;
+                }
+            }
+        });
+    }
+    return depths;
+}
+
+} // namespace zarvane
