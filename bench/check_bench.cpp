@@ -6,16 +6,14 @@
 // one in its middle, each timed against nothing but printed in
 // microseconds.
 
+#include "bench/cputime.h"
 #include "bench/gmlcorpus.h"
 #include "cli/commandline.h"
 #include "editor/scriptfile.h"
 #include "language/core/gmlsyntax.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -24,41 +22,18 @@
 
 namespace {
 
-double cpuMilliseconds(int who)
-{
-    rusage u {};
-    getrusage(who, &u);
-    auto ms = [](const timeval &t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
-    return ms(u.ru_utime) + ms(u.ru_stime);
-}
-
-template <typename F> double millisecondsOf(int who, F &&f)
-{
-    const double start = cpuMilliseconds(who);
-    f();
-    return cpuMilliseconds(who) - start;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using zarvane::bench::medianOf;
+using zarvane::bench::millisecondsOf;
 
 // The CPU time of `zarvane OPTION FILE` run to its end, output discarded.
 double commandMilliseconds(const QString &option, const QString &path)
 {
-    return millisecondsOf(RUSAGE_CHILDREN, [&] {
-        QProcess p;
-        p.setStandardOutputFile(QProcess::nullDevice());
-        p.start(QStringLiteral(ZARVANE_BINARY), { option, path });
-        p.waitForFinished(-1);
-    });
+    return zarvane::bench::commandMilliseconds(QStringLiteral(ZARVANE_BINARY), option, path);
 }
 
 void report(const char *what, const std::vector<double> &check, const std::vector<double> &html)
 {
-    const double c = median(check), e = median(html);
+    const double c = medianOf(check), e = medianOf(html);
     std::printf(
         "%s median: --check %.1f ms, --export-html %.1f ms, ratio %.2f\n", what, c, e, c / e);
 }
@@ -80,7 +55,7 @@ double editMicroseconds(zarvane::GmlSyntax &syntax, qsizetype offset, int rounds
                     .count());
         }
     }
-    return median(times);
+    return medianOf(times);
 }
 
 } // namespace

@@ -62,20 +62,8 @@ bool isIndexBracket(K kind)
 
 bool GmlParser::beginsExpression(GmlTokenKind kind)
 {
-    switch (kind) {
-    case K::Name:
-    case K::Number:
-    case K::String:
-    case K::Self:
-    case K::Other:
-    case K::All:
-    case K::Noone:
-    case K::Global:
-    case K::LeftParen:
-        return true;
-    default:
-        return isUnaryOperator(kind);
-    }
+    return isNameWord(kind) || kind == K::Number || kind == K::String || kind == K::LeftParen
+        || isUnaryOperator(kind);
 }
 
 void GmlParser::parseExpression()
@@ -188,17 +176,6 @@ void GmlParser::parsePrimary()
             kind == K::Number ? GmlNodeKind::Number : GmlNodeKind::String, kind, first, firstNode);
         return;
     }
-    case K::Name:
-    case K::Self:
-    case K::Other:
-    case K::All:
-    case K::Noone:
-    case K::Global: {
-        const K kind = m_kind;
-        advance();
-        addNode(GmlNodeKind::Name, kind, first, firstNode);
-        return;
-    }
     case K::LeftParen:
         advance();
         parseExpression();
@@ -206,6 +183,12 @@ void GmlParser::parsePrimary()
         addNode(GmlNodeKind::Parenthesized, K::LeftParen, first, firstNode);
         return;
     default:
+        if (isNameWord(m_kind)) {
+            const K kind = m_kind;
+            advance();
+            addNode(GmlNodeKind::Name, kind, first, firstNode);
+            return;
+        }
         report(GmlProblem::ExpectedExpression, m_pos);
         addEmpty(GmlNodeKind::Missing);
         return;

@@ -41,20 +41,7 @@ bool isStatementWord(K kind)
 // Tokens that begin an assignment, a call or "++"/"--".
 bool beginsSimpleStatement(K kind)
 {
-    switch (kind) {
-    case K::Name:
-    case K::Self:
-    case K::Other:
-    case K::All:
-    case K::Noone:
-    case K::Global:
-    case K::LeftParen:
-    case K::PlusPlus:
-    case K::MinusMinus:
-        return true;
-    default:
-        return false;
-    }
+    return isNameWord(kind) || kind == K::LeftParen || kind == K::PlusPlus || kind == K::MinusMinus;
 }
 
 bool closesBlock(K kind)

@@ -128,6 +128,13 @@ struct GmlToken {
     friend bool operator==(const GmlToken &, const GmlToken &) = default;
 };
 
+// A name, or a word that names instances: self, other, all, noone, global.
+inline bool isNameWord(GmlTokenKind kind)
+{
+    return kind == GmlTokenKind::Name
+        || (kind >= GmlTokenKind::Self && kind <= GmlTokenKind::Global);
+}
+
 inline bool isComment(GmlTokenKind kind)
 {
     return kind == GmlTokenKind::LineComment || kind == GmlTokenKind::BlockComment;
