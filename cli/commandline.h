@@ -10,7 +10,7 @@ struct CommandResult {
     int exitCode = 0;
     QByteArray out; // standard output, exactly as written
     QString error; // one line for standard error, empty when none
-    QStringList fileErrors; // --check: one line for standard error per FILE not read
+    QStringList fileErrors {}; // --check: one line for standard error per FILE not read
 };
 
 // --list-actions: one line per palette icon: icon, page, group, hint and

@@ -140,7 +140,7 @@ void GmlParser::parsePostfix()
 void GmlParser::parsePostfixAfter(qsizetype first, qsizetype firstNode)
 {
     for (;;) {
-        const GmlNodeKind last = m_out.nodes.back().kind;
+        const GmlNodeKind last = m_out->nodes.back().kind;
         if (m_kind == K::Dot) {
             advance();
             if (!parseName())
@@ -210,8 +210,9 @@ void GmlParser::parseIndices(qsizetype first, qsizetype firstNode)
 void GmlParser::parseArguments(qsizetype first, qsizetype firstNode)
 {
     const bool callsName
-        = m_out.nodes.back().kind == GmlNodeKind::Name && m_out.nodes.back().op == K::Name;
+        = m_out->nodes.back().kind == GmlNodeKind::Name && m_out->nodes.back().op == K::Name;
     advance();
+    const qsizetype problemsBefore = qsizetype(m_out->problems.size());
     int count = 0;
     if (!accept(K::RightParen)) {
         for (;;) {
@@ -232,14 +233,15 @@ void GmlParser::parseArguments(qsizetype first, qsizetype firstNode)
         }
     }
     addNode(GmlNodeKind::Call, K::LeftParen, first, firstNode);
-    if (callsName)
+    // A mistake among the arguments makes their count a guess.
+    if (callsName && qsizetype(m_out->problems.size()) == problemsBefore)
         checkArgumentCount(first, count);
 }
 
 // A built-in function called with a number of arguments it never takes.
 void GmlParser::checkArgumentCount(qsizetype calleeToken, int count)
 {
-    const GmlToken &name = m_out.tokens[size_t(calleeToken)];
+    const GmlToken &name = m_out->tokens[size_t(calleeToken)];
     const GmlArity *arity = builtinArity(m_text.sliced(name.start, name.length));
     if (arity && !arity->accepts(count))
         reportAt(GmlProblem::WrongArgumentCount, name.start, name.length, count);

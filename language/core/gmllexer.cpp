@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string_view>
 
 namespace zarvane {
 
@@ -77,29 +78,62 @@ constexpr std::array<OperatorForms, 256> kOperatorForms = [] {
 }();
 
 struct ReservedWord {
-    const char *word;
+    std::string_view word;
     GmlTokenKind kind;
 };
 
-// clang-format off
+// Ordered by first letter, for kReservedByLetter.
 constexpr ReservedWord kReservedWords[] = {
-    { "if", GmlTokenKind::If }, { "do", GmlTokenKind::Do }, { "or", GmlTokenKind::Or },
-    { "for", GmlTokenKind::For }, { "var", GmlTokenKind::Var }, { "end", GmlTokenKind::End },
-    { "and", GmlTokenKind::And }, { "xor", GmlTokenKind::Xor }, { "not", GmlTokenKind::Not },
-    { "div", GmlTokenKind::Div }, { "mod", GmlTokenKind::Mod }, { "all", GmlTokenKind::All },
-    { "then", GmlTokenKind::Then }, { "else", GmlTokenKind::Else }, { "with", GmlTokenKind::With },
-    { "case", GmlTokenKind::Case }, { "exit", GmlTokenKind::Exit }, { "enum", GmlTokenKind::Enum },
-    { "self", GmlTokenKind::Self }, { "while", GmlTokenKind::While },
-    { "until", GmlTokenKind::Until }, { "break", GmlTokenKind::Break },
-    { "begin", GmlTokenKind::Begin }, { "other", GmlTokenKind::Other },
-    { "noone", GmlTokenKind::Noone }, { "repeat", GmlTokenKind::Repeat },
-    { "switch", GmlTokenKind::Switch }, { "return", GmlTokenKind::Return },
-    { "global", GmlTokenKind::Global }, { "default", GmlTokenKind::Default },
-    { "continue", GmlTokenKind::Continue }, { "globalvar", GmlTokenKind::GlobalVar },
+    { "all", GmlTokenKind::All },
+    { "and", GmlTokenKind::And },
+    { "begin", GmlTokenKind::Begin },
+    { "break", GmlTokenKind::Break },
+    { "case", GmlTokenKind::Case },
+    { "continue", GmlTokenKind::Continue },
+    { "do", GmlTokenKind::Do },
+    { "div", GmlTokenKind::Div },
+    { "default", GmlTokenKind::Default },
+    { "else", GmlTokenKind::Else },
+    { "end", GmlTokenKind::End },
+    { "enum", GmlTokenKind::Enum },
+    { "exit", GmlTokenKind::Exit },
+    { "for", GmlTokenKind::For },
+    { "global", GmlTokenKind::Global },
+    { "globalvar", GmlTokenKind::GlobalVar },
+    { "if", GmlTokenKind::If },
+    { "mod", GmlTokenKind::Mod },
+    { "not", GmlTokenKind::Not },
+    { "noone", GmlTokenKind::Noone },
+    { "or", GmlTokenKind::Or },
+    { "other", GmlTokenKind::Other },
+    { "return", GmlTokenKind::Return },
+    { "repeat", GmlTokenKind::Repeat },
+    { "self", GmlTokenKind::Self },
+    { "switch", GmlTokenKind::Switch },
+    { "then", GmlTokenKind::Then },
+    { "until", GmlTokenKind::Until },
+    { "var", GmlTokenKind::Var },
+    { "while", GmlTokenKind::While },
+    { "with", GmlTokenKind::With },
+    { "xor", GmlTokenKind::Xor },
 };
-// clang-format on
 
 constexpr qsizetype kLongestReservedWord = 9;
+
+// For each letter "a" to "z", where the words beginning with it start in
+// kReservedWords; the next letter's entry is where they end.
+constexpr std::array<quint8, 27> kReservedByLetter = [] {
+    std::array<quint8, 27> first {};
+    quint8 i = 0;
+    for (int letter = 0; letter < 26; ++letter) {
+        first[letter] = i;
+        while (i < std::size(kReservedWords) && kReservedWords[i].word[0] == 'a' + letter)
+            ++i;
+    }
+    first[26] = i;
+    return first;
+}();
+static_assert(kReservedByLetter[26] == std::size(kReservedWords), "words out of order");
 
 } // namespace
 
@@ -111,12 +145,13 @@ bool GmlLexer::isNameByte(uchar c)
 GmlTokenKind GmlLexer::kindOfWord(QByteArrayView word)
 {
     // Every reserved word is lower case, 2 to 9 letters long.
-    if (word.size() < 2 || word.size() > kLongestReservedWord || word[0] < 'a')
+    if (word.size() < 2 || word.size() > kLongestReservedWord || word[0] < 'a' || word[0] > 'z')
         return GmlTokenKind::Name;
-    for (const ReservedWord &r : kReservedWords) {
-        if (r.word[0] == word[0] && qsizetype(std::strlen(r.word)) == word.size()
-            && std::memcmp(r.word, word.data(), size_t(word.size())) == 0)
-            return r.kind;
+    const int letter = word[0] - 'a';
+    const std::string_view name(word.data(), size_t(word.size()));
+    for (int i = kReservedByLetter[letter]; i < kReservedByLetter[letter + 1]; ++i) {
+        if (kReservedWords[i].word == name)
+            return kReservedWords[i].kind;
     }
     return GmlTokenKind::Name;
 }

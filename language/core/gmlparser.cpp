@@ -9,7 +9,7 @@ namespace {
 // Tokens are lexed in batches as the parser reaches them: big ones for a
 // whole text, small ones at first for an edit, which usually needs few.
 constexpr qsizetype kFirstBatch = 256;
-constexpr qsizetype kLargestBatch = 65536;
+constexpr qsizetype kLargestBatch = 4096;
 
 constexpr quint8 kLexicalFlags = TokenUnterminated | TokenRunsIntoName | TokenMalformed;
 
@@ -17,7 +17,7 @@ constexpr quint8 kLexicalFlags = TokenUnterminated | TokenRunsIntoName | TokenMa
 
 GmlParser::GmlParser(QByteArrayView text, qsizetype from, GmlParse &out)
     : m_text(text)
-    , m_out(out)
+    , m_out(&out)
     , m_lexer(text, from)
 {
     m_chunkToken = qsizetype(out.tokens.size());
@@ -26,17 +26,15 @@ GmlParser::GmlParser(QByteArrayView text, qsizetype from, GmlParse &out)
     m_pos = m_chunkToken;
     m_passed = m_chunkToken;
     m_lastEnd = from;
-    if (from == 0 && out.tokens.empty())
-        out.tokens.reserve(size_t(text.size() / 5));
     settle(m_chunkToken);
 }
 
 void GmlParser::lexAtLeast(qsizetype index)
 {
-    while (!m_lexedAll && index >= qsizetype(m_out.tokens.size())) {
-        const qsizetype lexed = qsizetype(m_out.tokens.size()) - m_chunkToken;
+    while (!m_lexedAll && index >= qsizetype(m_out->tokens.size())) {
+        const qsizetype lexed = qsizetype(m_out->tokens.size()) - m_chunkToken;
         const qsizetype batch = std::clamp(lexed, kFirstBatch, kLargestBatch);
-        m_lexedAll = !m_lexer.lex(m_out.tokens, batch);
+        m_lexedAll = !m_lexer.lex(m_out->tokens, batch);
     }
 }
 
@@ -55,18 +53,19 @@ void GmlParser::settle(qsizetype index)
 {
     for (;; ++index) {
         lexAtLeast(index);
-        if (index >= qsizetype(m_out.tokens.size()) || !isComment(m_out.tokens[size_t(index)].kind))
+        if (index >= qsizetype(m_out->tokens.size())
+            || !isComment(m_out->tokens[size_t(index)].kind))
             break;
     }
-    for (qsizetype i = m_passed; i < index && i < qsizetype(m_out.tokens.size()); ++i) {
-        const GmlToken &t = m_out.tokens[size_t(i)];
+    for (qsizetype i = m_passed; i < index && i < qsizetype(m_out->tokens.size()); ++i) {
+        const GmlToken &t = m_out->tokens[size_t(i)];
         if ((t.flags & kLexicalFlags) || t.kind == GmlTokenKind::Unknown)
             reportLexical(t);
     }
     m_passed = index;
     m_pos = index;
-    if (index < qsizetype(m_out.tokens.size()))
-        m_token = m_out.tokens[size_t(index)];
+    if (index < qsizetype(m_out->tokens.size()))
+        m_token = m_out->tokens[size_t(index)];
     else
         m_token = GmlToken { quint32(m_text.size()), 0, GmlTokenKind::EndOfText, 0 };
     m_kind = m_token.kind;
@@ -109,7 +108,7 @@ void GmlParser::expect(GmlTokenKind kind)
 
 void GmlParser::reportAt(GmlProblem problem, qsizetype offset, qsizetype length, int count)
 {
-    m_out.problems.push_back(GmlProblemRecord {
+    m_out->problems.push_back(GmlProblemRecord {
         quint32(offset - m_chunkStart), quint32(length), problem, 0, quint16(count) });
 }
 
@@ -117,8 +116,8 @@ void GmlParser::reportAt(GmlProblem problem, qsizetype offset, qsizetype length,
 // place: a second one at the same token is the same mistake seen again.
 void GmlParser::report(GmlProblem problem, qsizetype tokenIndex, int count)
 {
-    const bool atEnd = tokenIndex >= qsizetype(m_out.tokens.size());
-    const GmlToken token = atEnd ? m_token : m_out.tokens[size_t(tokenIndex)];
+    const bool atEnd = tokenIndex >= qsizetype(m_out->tokens.size());
+    const GmlToken token = atEnd ? m_token : m_out->tokens[size_t(tokenIndex)];
     if (tokenIndex == m_lastProblemToken || token.kind == GmlTokenKind::Unknown
         || (m_quietAtEnd && (atEnd || m_kind == GmlTokenKind::EndOfText)))
         return;
@@ -143,14 +142,14 @@ void GmlParser::addNode(
     GmlNodeKind kind, GmlTokenKind op, qsizetype firstToken, qsizetype firstNode)
 {
     const qsizetype count = m_lastToken >= firstToken ? m_lastToken + 1 - firstToken : 0;
-    m_out.nodes.push_back(GmlNodeRecord { kind, op, quint32(firstToken - m_chunkToken),
+    m_out->nodes.push_back(GmlNodeRecord { kind, op, quint32(firstToken - m_chunkToken),
         quint32(count), quint32(nodeCount() - firstNode) });
 }
 
 // A node with no tokens: an expression that is missing, or an empty part.
 void GmlParser::addEmpty(GmlNodeKind kind)
 {
-    m_out.nodes.push_back(
+    m_out->nodes.push_back(
         GmlNodeRecord { kind, GmlTokenKind::EndOfText, quint32(m_pos - m_chunkToken), 0, 0 });
 }
 
@@ -160,7 +159,7 @@ void GmlParser::parseChunk()
     // earlier one changes it, so a chunk that an edit leaves alone stays
     // right.
     m_lastProblemToken = -1;
-    const auto firstNode = quint32(m_out.nodes.size());
+    const auto firstNode = quint32(m_out->nodes.size());
     const auto firstProblem = quint32(m_chunkProblem);
     // A text of nothing but comments is one chunk without a statement.
     if (m_kind == GmlTokenKind::Define)
@@ -171,20 +170,33 @@ void GmlParser::parseChunk()
     // The chunk ends where the next token begins, the comments before it
     // included.
     for (qsizetype i = m_chunkToken; i < m_pos; ++i)
-        m_out.tokens[size_t(i)].start -= quint32(m_chunkStart);
-    std::stable_sort(m_out.problems.begin() + firstProblem, m_out.problems.end(),
+        m_out->tokens[size_t(i)].start -= quint32(m_chunkStart);
+    std::stable_sort(m_out->problems.begin() + firstProblem, m_out->problems.end(),
         [](const GmlProblemRecord &a, const GmlProblemRecord &b) { return a.offset < b.offset; });
     const qsizetype examined = std::min<qsizetype>(m_token.end() + 1, m_text.size());
-    m_out.chunks.push_back(GmlChunk { quint32(m_chunkStart), quint32(m_chunkToken), firstNode,
+    m_out->chunks.push_back(GmlChunk { quint32(m_chunkStart), quint32(m_chunkToken), firstNode,
         firstProblem, quint32(examined - m_chunkStart) });
     m_chunkToken = m_pos;
     m_chunkStart = m_token.start;
-    m_chunkProblem = qsizetype(m_out.problems.size());
+    m_chunkProblem = qsizetype(m_out->problems.size());
+}
+
+void GmlParser::continueIn(GmlParse &next)
+{
+    const auto ahead = m_out->tokens.begin() + m_chunkToken;
+    next.tokens.assign(ahead, m_out->tokens.end());
+    m_out->tokens.erase(ahead, m_out->tokens.end());
+    m_out = &next;
+    m_pos -= m_chunkToken;
+    m_passed -= m_chunkToken;
+    m_lastToken = -1;
+    m_chunkToken = 0;
+    m_chunkProblem = 0;
 }
 
 void GmlParser::finish()
 {
-    m_out.tokens.resize(size_t(m_chunkToken));
+    m_out->tokens.resize(size_t(m_chunkToken));
 }
 
 } // namespace zarvane

@@ -13,9 +13,9 @@ namespace zarvane {
 // One top-level item of a script: a statement, or a "#define" line, with the
 // comments that follow it. Its tokens, nodes and problems are kept relative
 // to it (token starts and problem offsets from `start`, token indices from
-// `firstToken`), so an edit elsewhere only moves `start` and the first
-// indices. `examined` is how far past `start` its parse looked: an edit
-// before that point can change it.
+// `firstToken`), so that moving it moves none of them. `examined` is how
+// far past `start` its parse looked: an edit before that point can change
+// it, an edit after it cannot.
 struct GmlChunk {
     quint32 start;
     quint32 firstToken;
@@ -27,7 +27,7 @@ struct GmlChunk {
 };
 
 // What a parse produces: flat lists, each chunk's part after the previous
-// chunk's.
+// chunk's. The parser writes chunk starts as offsets in the text.
 struct GmlParse {
     std::vector<GmlToken> tokens;
     std::vector<GmlNodeRecord> nodes;
@@ -59,6 +59,10 @@ public:
     // of the text (and kind EndOfText) at the end.
     const GmlToken &nextToken() const { return m_token; }
 
+    // Goes on writing into `next` (empty): the tokens lexed ahead move
+    // there, and the chunks that follow count their indices from it.
+    void continueIn(GmlParse &next);
+
     // Drops the tokens lexed beyond the last chunk.
     void finish();
 
@@ -75,7 +79,7 @@ private:
     void reportMissing(GmlTokenKind kind);
     void addNode(GmlNodeKind kind, GmlTokenKind op, qsizetype firstToken, qsizetype firstNode);
     void addEmpty(GmlNodeKind kind);
-    qsizetype nodeCount() const { return qsizetype(m_out.nodes.size()); }
+    qsizetype nodeCount() const { return qsizetype(m_out->nodes.size()); }
     bool atLineStart() const { return m_token.flags & TokenAtLineStart; }
 
     // Statements (gmlstatements.cpp).
@@ -118,7 +122,7 @@ private:
     static bool beginsExpression(GmlTokenKind kind);
 
     QByteArrayView m_text;
-    GmlParse &m_out;
+    GmlParse *m_out;
     GmlLexer m_lexer;
     bool m_lexedAll = false;
 

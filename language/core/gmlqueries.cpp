@@ -40,17 +40,19 @@ bool isControl(GmlNodeKind kind)
 
 qsizetype GmlSyntax::tokenIndexAt(qsizetype offset) const
 {
-    if (m_parse.chunks.empty())
+    if (m_pages.empty())
         return -1;
-    const qsizetype chunk = chunkAt(offset);
-    const qsizetype base = m_parse.chunks[size_t(chunk)].start;
-    const auto first = m_parse.tokens.begin() + m_parse.chunks[size_t(chunk)].firstToken;
-    const auto last = m_parse.tokens.begin() + tokenEnd(chunk);
+    const ChunkPlace place = placeOfChunk(chunkAt(offset));
+    const GmlPage &page = m_pages[size_t(place.page)];
+    const qsizetype base = chunkStart(place);
+    const auto &tokens = page.parse.tokens;
+    const auto first = tokens.begin() + page.parse.chunks[size_t(place.chunk)].firstToken;
+    const auto last = tokens.begin() + page.tokenEnd(place.chunk);
     const auto it = std::upper_bound(first, last, offset - base,
         [](qsizetype o, const GmlToken &t) { return o < qsizetype(t.start); });
     if (it == first)
         return -1;
-    const qsizetype index = it - m_parse.tokens.begin() - 1;
+    const qsizetype index = m_pageToken[size_t(place.page)] + (it - tokens.begin() - 1);
     return offset < token(index).end ? index : -1;
 }
 
@@ -121,15 +123,11 @@ QList<GmlDeclaration> GmlSyntax::declarations() const
 QList<qsizetype> GmlSyntax::occurrences(QByteArrayView name) const
 {
     QList<qsizetype> list;
-    for (qsizetype c = 0; c < qsizetype(m_parse.chunks.size()); ++c) {
-        const qsizetype base = m_parse.chunks[size_t(c)].start;
-        for (qsizetype i = m_parse.chunks[size_t(c)].firstToken; i < tokenEnd(c); ++i) {
-            const GmlToken &t = m_parse.tokens[size_t(i)];
-            if (t.kind == GmlTokenKind::Name && t.length == name.size()
-                && QByteArrayView(m_text).sliced(base + t.start, t.length) == name)
-                list.append(base + t.start);
-        }
-    }
+    forEachToken([&](const GmlToken &t, qsizetype start) {
+        if (t.kind == GmlTokenKind::Name && t.length == name.size()
+            && QByteArrayView(m_text).sliced(start, t.length) == name)
+            list.append(start);
+    });
     return list;
 }
 
@@ -151,11 +149,10 @@ QList<GmlFoldRange> GmlSyntax::foldRanges() const
                 add(GmlFoldRange::Block, node.start(), node.end());
         });
     }
-    for (qsizetype i = 0; i < tokenCount(); ++i) {
-        const GmlTokenSpan t = token(i);
+    forEachToken([&add](const GmlToken &t, qsizetype start) {
         if (t.kind == GmlTokenKind::BlockComment)
-            add(GmlFoldRange::Comment, t.start, t.end);
-    }
+            add(GmlFoldRange::Comment, start, start + t.length);
+    });
     std::stable_sort(list.begin(), list.end(),
         [](const GmlFoldRange &a, const GmlFoldRange &b) { return a.start < b.start; });
     return list;

@@ -451,7 +451,7 @@ void GmlParser::parseSimpleStatement()
         parseUnary();
     } else {
         parsePostfix();
-        const GmlNodeKind target = m_out.nodes.back().kind;
+        const GmlNodeKind target = m_out->nodes.back().kind;
         if (isAssignment(m_kind)) {
             if (!isAssignable(target))
                 report(GmlProblem::CannotAssign, first);
@@ -468,7 +468,7 @@ void GmlParser::parseSimpleStatement()
             if (!m_statementFailed) {
                 m_lastProblemToken = first;
                 m_statementFailed = true;
-                const qsizetype start = m_out.tokens[size_t(first)].start;
+                const qsizetype start = m_out->tokens[size_t(first)].start;
                 reportAt(GmlProblem::NotAStatement, start, m_lastEnd - start);
             }
         }

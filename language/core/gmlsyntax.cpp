@@ -4,32 +4,6 @@
 
 namespace zarvane {
 
-namespace {
-
-// Replaces the items [from, to) of `list` by `items`.
-template <typename T>
-void replaceRange(std::vector<T> &list, qsizetype from, qsizetype to, const std::vector<T> &items)
-{
-    const auto first = list.begin() + from;
-    const qsizetype kept = std::min(to - from, qsizetype(items.size()));
-    std::copy(items.begin(), items.begin() + kept, first);
-    if (to - from > kept)
-        list.erase(first + kept, list.begin() + to);
-    else
-        list.insert(first + kept, items.begin() + kept, items.end());
-}
-
-void parseFrom(QByteArrayView text, GmlParse &out)
-{
-    GmlParser parser(text, 0, out);
-    do {
-        parser.parseChunk();
-    } while (!parser.atEnd());
-    parser.finish();
-}
-
-} // namespace
-
 GmlSyntax::GmlSyntax(QByteArray text)
 {
     setText(std::move(text));
@@ -38,158 +12,71 @@ GmlSyntax::GmlSyntax(QByteArray text)
 void GmlSyntax::setText(QByteArray text)
 {
     m_text = std::move(text);
-    m_parse = {};
-    parseFrom(m_text, m_parse);
+    m_pages = parsePages(m_text, 0);
+    countPages();
 }
 
-qsizetype GmlSyntax::tokenEnd(qsizetype chunk) const
+void GmlSyntax::countPages()
 {
-    return chunk + 1 < qsizetype(m_parse.chunks.size())
-        ? m_parse.chunks[size_t(chunk + 1)].firstToken
-        : qsizetype(m_parse.tokens.size());
+    m_pageChunk.assign(1, 0);
+    m_pageToken.assign(1, 0);
+    for (const GmlPage &page : m_pages) {
+        m_pageChunk.push_back(m_pageChunk.back() + page.chunkCount());
+        m_pageToken.push_back(m_pageToken.back() + qsizetype(page.parse.tokens.size()));
+    }
 }
 
-qsizetype GmlSyntax::nodeEnd(qsizetype chunk) const
+GmlSyntax::ChunkPlace GmlSyntax::placeOfChunk(qsizetype chunk) const
 {
-    return chunk + 1 < qsizetype(m_parse.chunks.size())
-        ? m_parse.chunks[size_t(chunk + 1)].firstNode
-        : qsizetype(m_parse.nodes.size());
+    const auto it = std::upper_bound(m_pageChunk.begin(), m_pageChunk.end(), chunk);
+    const qsizetype page
+        = std::clamp<qsizetype>(it - m_pageChunk.begin() - 1, 0, qsizetype(m_pages.size()) - 1);
+    return { page, chunk - m_pageChunk[size_t(page)] };
 }
 
-qsizetype GmlSyntax::problemEnd(qsizetype chunk) const
+qsizetype GmlSyntax::chunkStart(ChunkPlace place) const
 {
-    return chunk + 1 < qsizetype(m_parse.chunks.size())
-        ? m_parse.chunks[size_t(chunk + 1)].firstProblem
-        : qsizetype(m_parse.problems.size());
+    const GmlPage &page = m_pages[size_t(place.page)];
+    return page.start + qsizetype(page.parse.chunks[size_t(place.chunk)].start);
 }
 
 // The last chunk that starts at or before `offset` (0 when there is none).
 qsizetype GmlSyntax::chunkAt(qsizetype offset) const
 {
-    const auto &chunks = m_parse.chunks;
-    const auto it = std::upper_bound(chunks.begin(), chunks.end(), offset,
-        [](qsizetype o, const GmlChunk &c) { return o < qsizetype(c.start); });
-    return std::max<qsizetype>(0, it - chunks.begin() - 1);
-}
-
-qsizetype GmlSyntax::chunkOfToken(qsizetype index) const
-{
-    const auto &chunks = m_parse.chunks;
-    const auto it = std::upper_bound(chunks.begin(), chunks.end(), index,
-        [](qsizetype i, const GmlChunk &c) { return i < qsizetype(c.firstToken); });
-    return std::max<qsizetype>(0, it - chunks.begin() - 1);
+    const auto page = std::upper_bound(m_pages.begin(), m_pages.end(), offset,
+        [](qsizetype o, const GmlPage &p) { return o < p.start; });
+    if (page == m_pages.begin())
+        return 0;
+    const GmlPage &p = *(page - 1);
+    const auto chunk = std::upper_bound(p.parse.chunks.begin(), p.parse.chunks.end(),
+        offset - p.start, [](qsizetype o, const GmlChunk &c) { return o < qsizetype(c.start); });
+    return m_pageChunk[size_t(page - 1 - m_pages.begin())]
+        + std::max<qsizetype>(0, chunk - p.parse.chunks.begin() - 1);
 }
 
 GmlTokenSpan GmlSyntax::token(qsizetype index) const
 {
     if (index < 0 || index >= tokenCount())
         return { m_text.size(), m_text.size(), GmlTokenKind::EndOfText, 0 };
-    const GmlToken &t = m_parse.tokens[size_t(index)];
-    const qsizetype start = m_parse.chunks[size_t(chunkOfToken(index))].start + t.start;
+    const auto it = std::upper_bound(m_pageToken.begin(), m_pageToken.end(), index);
+    const qsizetype pageIndex = it - m_pageToken.begin() - 1;
+    const GmlPage &page = m_pages[size_t(pageIndex)];
+    const qsizetype local = index - m_pageToken[size_t(pageIndex)];
+    const auto chunk = std::upper_bound(page.parse.chunks.begin(), page.parse.chunks.end(), local,
+        [](qsizetype i, const GmlChunk &c) { return i < qsizetype(c.firstToken); });
+    const GmlToken &t = page.parse.tokens[size_t(local)];
+    const qsizetype start = page.start + qsizetype((chunk - 1)->start) + t.start;
     return { start, start + t.length, t.kind, t.flags };
 }
 
-GmlReparse GmlSyntax::applyEdit(qsizetype offset, qsizetype removed, QByteArrayView inserted)
+const GmlPage &GmlNode::page() const
 {
-    offset = std::clamp<qsizetype>(offset, 0, m_text.size());
-    removed = std::clamp<qsizetype>(removed, 0, m_text.size() - offset);
-    m_text.replace(offset, removed, inserted.toByteArray());
-    const qsizetype shift = inserted.size() - removed;
-    if (m_parse.chunks.empty()) {
-        setText(m_text);
-        return { 0, m_text.size(), qsizetype(m_parse.chunks.size()) };
-    }
-
-    // The first item whose parse looked at a byte the edit changed: the one
-    // holding the byte before the edit (a name there may grow), or an
-    // earlier one that looked further ahead.
-    qsizetype first = chunkAt(std::max<qsizetype>(offset - 1, 0));
-    while (first > 0) {
-        const GmlChunk &before = m_parse.chunks[size_t(first - 1)];
-        if (qsizetype(before.start) + qsizetype(before.examined) <= offset)
-            break;
-        --first;
-    }
-
-    // Parse from there until an item ends where an old one, after the
-    // edit, begins with the same token: from there on all is as it was.
-    const qsizetype from = m_parse.chunks[size_t(first)].start;
-    GmlParse fresh;
-    GmlParser parser(m_text, from, fresh);
-    qsizetype resync = qsizetype(m_parse.chunks.size());
-    do {
-        parser.parseChunk();
-        const GmlToken &next = parser.nextToken();
-        if (qsizetype(next.start) >= offset + inserted.size()) {
-            const qsizetype old = resyncChunk(next, first, shift);
-            if (old >= 0) {
-                resync = old;
-                break;
-            }
-        }
-    } while (!parser.atEnd());
-    parser.finish();
-    const GmlReparse result { from, qsizetype(parser.nextToken().start),
-        qsizetype(fresh.chunks.size()) };
-    splice(first, resync, fresh, shift);
-    return result;
-}
-
-// The old chunk, after `after`, that begins with `next` once moved by
-// `shift`; -1 when there is none.
-qsizetype GmlSyntax::resyncChunk(const GmlToken &next, qsizetype after, qsizetype shift) const
-{
-    const qsizetype oldStart = qsizetype(next.start) - shift;
-    const auto &chunks = m_parse.chunks;
-    const auto it = std::lower_bound(chunks.begin() + after + 1, chunks.end(), oldStart,
-        [](const GmlChunk &c, qsizetype o) { return qsizetype(c.start) < o; });
-    if (it == chunks.end() || qsizetype(it->start) != oldStart)
-        return -1;
-    const GmlToken &old = m_parse.tokens[it->firstToken];
-    if (old.start != 0 || old.kind != next.kind || old.length != next.length
-        || old.flags != next.flags)
-        return -1;
-    return it - chunks.begin();
-}
-
-// Puts the fresh parse in place of the chunks [firstChunk, endChunk) and
-// moves the chunks after them.
-void GmlSyntax::splice(qsizetype firstChunk, qsizetype endChunk, GmlParse &fresh, qsizetype shift)
-{
-    auto &chunks = m_parse.chunks;
-    const bool toEnd = endChunk == qsizetype(chunks.size());
-    const GmlChunk &head = chunks[size_t(firstChunk)];
-    const GmlChunk tail = toEnd ? GmlChunk { 0, quint32(m_parse.tokens.size()),
-        quint32(m_parse.nodes.size()), quint32(m_parse.problems.size()), 0 }
-                                : chunks[size_t(endChunk)];
-    const qsizetype tokenBase = head.firstToken;
-    const qsizetype nodeBase = head.firstNode;
-    const qsizetype problemBase = head.firstProblem;
-    const qsizetype tokenShift = qsizetype(fresh.tokens.size()) - (tail.firstToken - tokenBase);
-    const qsizetype nodeShift = qsizetype(fresh.nodes.size()) - (tail.firstNode - nodeBase);
-    const qsizetype problemShift
-        = qsizetype(fresh.problems.size()) - (tail.firstProblem - problemBase);
-
-    replaceRange(m_parse.tokens, tokenBase, tail.firstToken, fresh.tokens);
-    replaceRange(m_parse.nodes, nodeBase, tail.firstNode, fresh.nodes);
-    replaceRange(m_parse.problems, problemBase, tail.firstProblem, fresh.problems);
-    for (GmlChunk &c : fresh.chunks) {
-        c.firstToken += quint32(tokenBase);
-        c.firstNode += quint32(nodeBase);
-        c.firstProblem += quint32(problemBase);
-    }
-    for (auto it = chunks.begin() + endChunk; it != chunks.end(); ++it) {
-        it->start = quint32(qsizetype(it->start) + shift);
-        it->firstToken = quint32(qsizetype(it->firstToken) + tokenShift);
-        it->firstNode = quint32(qsizetype(it->firstNode) + nodeShift);
-        it->firstProblem = quint32(qsizetype(it->firstProblem) + problemShift);
-    }
-    replaceRange(chunks, firstChunk, endChunk, fresh.chunks);
+    return m_syntax->m_pages[size_t(m_page)];
 }
 
 const GmlNodeRecord &GmlNode::record() const
 {
-    return m_syntax->m_parse.nodes[size_t(m_index)];
+    return page().parse.nodes[size_t(m_index)];
 }
 
 GmlNodeKind GmlNode::kind() const
@@ -204,7 +91,8 @@ GmlTokenKind GmlNode::op() const
 
 qsizetype GmlNode::firstToken() const
 {
-    return m_syntax->m_parse.chunks[size_t(m_chunk)].firstToken + record().firstToken;
+    return m_syntax->m_pageToken[size_t(m_page)] + page().parse.chunks[size_t(m_chunk)].firstToken
+        + record().firstToken;
 }
 
 qsizetype GmlNode::tokenCount() const
@@ -231,21 +119,23 @@ QByteArrayView GmlNode::text() const
 QList<GmlNode> GmlNode::children() const
 {
     QList<GmlNode> list;
+    const std::vector<GmlNodeRecord> &nodes = page().parse.nodes;
     const qsizetype first = m_index - record().descendants;
     for (qsizetype child = m_index - 1; child >= first;) {
-        list.prepend(GmlNode(m_syntax, m_chunk, child));
-        child -= qsizetype(m_syntax->m_parse.nodes[size_t(child)].descendants) + 1;
+        list.prepend(GmlNode(m_syntax, m_page, m_chunk, child));
+        child -= qsizetype(nodes[size_t(child)].descendants) + 1;
     }
     return list;
 }
 
-QList<GmlNode> GmlSyntax::rootsOf(qsizetype chunk) const
+QList<GmlNode> GmlSyntax::rootsOf(ChunkPlace place) const
 {
     QList<GmlNode> roots;
-    const qsizetype first = m_parse.chunks[size_t(chunk)].firstNode;
-    for (qsizetype node = nodeEnd(chunk) - 1; node >= first;) {
-        roots.prepend(GmlNode(this, chunk, node));
-        node -= qsizetype(m_parse.nodes[size_t(node)].descendants) + 1;
+    const GmlPage &page = m_pages[size_t(place.page)];
+    const qsizetype first = page.parse.chunks[size_t(place.chunk)].firstNode;
+    for (qsizetype node = page.nodeEnd(place.chunk) - 1; node >= first;) {
+        roots.prepend(GmlNode(this, place.page, place.chunk, node));
+        node -= qsizetype(page.parse.nodes[size_t(node)].descendants) + 1;
     }
     return roots;
 }
@@ -253,8 +143,10 @@ QList<GmlNode> GmlSyntax::rootsOf(qsizetype chunk) const
 QList<GmlNode> GmlSyntax::topLevelNodes() const
 {
     QList<GmlNode> nodes;
-    for (qsizetype c = 0; c < qsizetype(m_parse.chunks.size()); ++c)
-        nodes += rootsOf(c);
+    for (qsizetype p = 0; p < qsizetype(m_pages.size()); ++p) {
+        for (qsizetype c = 0; c < m_pages[size_t(p)].chunkCount(); ++c)
+            nodes += rootsOf({ p, c });
+    }
     return nodes;
 }
 
@@ -281,17 +173,15 @@ QList<GmlScript> GmlSyntax::scripts() const
 QList<GmlDiagnostic> GmlSyntax::diagnostics() const
 {
     QList<GmlDiagnostic> list;
-    list.reserve(qsizetype(m_parse.problems.size()));
-    for (qsizetype c = 0; c < qsizetype(m_parse.chunks.size()); ++c) {
-        const qsizetype base = m_parse.chunks[size_t(c)].start;
-        for (qsizetype p = m_parse.chunks[size_t(c)].firstProblem; p < problemEnd(c); ++p) {
-            const GmlProblemRecord &r = m_parse.problems[size_t(p)];
-            const qsizetype offset = base + r.offset;
+    forEachChunk([&](const GmlPage &page, qsizetype c, qsizetype start) {
+        for (qsizetype p = page.parse.chunks[size_t(c)].firstProblem; p < page.problemEnd(c); ++p) {
+            const GmlProblemRecord &r = page.parse.problems[size_t(p)];
+            const qsizetype offset = start + r.offset;
             const QByteArrayView covered = QByteArrayView(m_text).sliced(offset, r.length);
             list.append({ severityOf(r.problem), offset, r.length,
                 messageOf(r.problem, covered, r.count) });
         }
-    }
+    });
     std::stable_sort(list.begin(), list.end(),
         [](const GmlDiagnostic &a, const GmlDiagnostic &b) { return a.offset < b.offset; });
     return list;
@@ -299,8 +189,20 @@ QList<GmlDiagnostic> GmlSyntax::diagnostics() const
 
 bool GmlSyntax::hasErrors() const
 {
-    return std::any_of(m_parse.problems.begin(), m_parse.problems.end(),
-        [](const GmlProblemRecord &r) { return severityOf(r.problem) == GmlSeverity::Error; });
+    return std::any_of(m_pages.begin(), m_pages.end(), [](const GmlPage &page) {
+        return std::any_of(page.parse.problems.begin(), page.parse.problems.end(),
+            [](const GmlProblemRecord &r) { return severityOf(r.problem) == GmlSeverity::Error; });
+    });
+}
+
+GmlParse GmlSyntax::flatParse() const
+{
+    GmlPage all;
+    for (const GmlPage &page : m_pages)
+        appendPage(all, page);
+    for (GmlChunk &c : all.parse.chunks)
+        c.start += quint32(all.start);
+    return all.parse;
 }
 
 } // namespace zarvane

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "language/core/gmldiagnostic.h"
-#include "language/core/gmlparser.h"
+#include "language/core/gmlpages.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -37,22 +37,25 @@ public:
 
     friend bool operator==(const GmlNode &a, const GmlNode &b)
     {
-        return a.m_syntax == b.m_syntax && a.m_index == b.m_index;
+        return a.m_syntax == b.m_syntax && a.m_page == b.m_page && a.m_index == b.m_index;
     }
 
 private:
     friend class GmlSyntax;
-    GmlNode(const GmlSyntax *syntax, qsizetype chunk, qsizetype index)
+    GmlNode(const GmlSyntax *syntax, qsizetype page, qsizetype chunk, qsizetype index)
         : m_syntax(syntax)
+        , m_page(page)
         , m_chunk(chunk)
         , m_index(index)
     {
     }
+    const GmlPage &page() const;
     const GmlNodeRecord &record() const;
 
     const GmlSyntax *m_syntax = nullptr;
-    qsizetype m_chunk = 0;
-    qsizetype m_index = 0;
+    qsizetype m_page = 0;
+    qsizetype m_chunk = 0; // in the page
+    qsizetype m_index = 0; // in the page
 };
 
 // One script of the text: what comes before the first "#define", and each
@@ -115,7 +118,7 @@ public:
     GmlReparse applyEdit(qsizetype offset, qsizetype removed, QByteArrayView inserted);
 
     // Tokens, comments and strings included, in text order.
-    qsizetype tokenCount() const { return qsizetype(m_parse.tokens.size()); }
+    qsizetype tokenCount() const { return m_pageToken.back(); }
     GmlTokenSpan token(qsizetype index) const;
     // The token that holds the byte at `offset`, or -1 between tokens.
     qsizetype tokenIndexAt(qsizetype offset) const;
@@ -145,23 +148,60 @@ public:
     QList<GmlDiagnostic> diagnostics() const;
     bool hasErrors() const;
 
-    // The flat lists the parser made, for tests and for callers that walk
-    // them fast.
-    const GmlParse &parse() const { return m_parse; }
+    // The parse as one set of flat lists (a copy), chunk starts in the text
+    // and indices counted from the first: the same whatever edits led to
+    // it, for tests and for callers that walk the lists themselves.
+    GmlParse flatParse() const;
 
 private:
     friend class GmlNode;
-    qsizetype chunkOfToken(qsizetype index) const;
+    // A chunk: its page and its index there.
+    struct ChunkPlace {
+        qsizetype page;
+        qsizetype chunk;
+    };
+    ChunkPlace placeOfChunk(qsizetype chunk) const;
     qsizetype chunkAt(qsizetype offset) const;
-    qsizetype tokenEnd(qsizetype chunk) const;
-    qsizetype nodeEnd(qsizetype chunk) const;
-    qsizetype problemEnd(qsizetype chunk) const;
-    QList<GmlNode> rootsOf(qsizetype chunk) const;
+    qsizetype chunkCount() const { return m_pageChunk.back(); }
+    qsizetype chunkStart(ChunkPlace place) const;
+    QList<GmlNode> rootsOf(ChunkPlace place) const;
+    template <typename F> void forEachChunk(F &&visit) const;
+    template <typename F> void forEachToken(F &&visit) const;
     qsizetype resyncChunk(const GmlToken &next, qsizetype after, qsizetype shift) const;
-    void splice(qsizetype firstChunk, qsizetype endChunk, GmlParse &fresh, qsizetype shift);
+    void splice(
+        qsizetype firstChunk, qsizetype endChunk, std::vector<GmlPage> fresh, qsizetype shift);
+    void mergeSmallPages(qsizetype first, qsizetype last);
+    void replaceText(qsizetype offset, qsizetype removed, QByteArrayView inserted);
+    void countPages();
 
     QByteArray m_text;
-    GmlParse m_parse;
+    std::vector<GmlPage> m_pages;
+    // Where each page's chunks and tokens begin among all; one more entry
+    // holds the totals.
+    std::vector<qsizetype> m_pageChunk { 0 };
+    std::vector<qsizetype> m_pageToken { 0 };
 };
+
+// Calls visit(page, chunk, start) for every chunk in text order, with the
+// chunk's start in the text.
+template <typename F> void GmlSyntax::forEachChunk(F &&visit) const
+{
+    for (const GmlPage &page : m_pages) {
+        for (qsizetype c = 0; c < page.chunkCount(); ++c)
+            visit(page, c, page.start + qsizetype(page.parse.chunks[size_t(c)].start));
+    }
+}
+
+// Calls visit(token, start) for every token in text order, with the
+// token's start in the text.
+template <typename F> void GmlSyntax::forEachToken(F &&visit) const
+{
+    forEachChunk([&visit](const GmlPage &page, qsizetype c, qsizetype chunkStart) {
+        for (qsizetype i = page.parse.chunks[size_t(c)].firstToken; i < page.tokenEnd(c); ++i) {
+            const GmlToken &t = page.parse.tokens[size_t(i)];
+            visit(t, chunkStart + qsizetype(t.start));
+        }
+    });
+}
 
 } // namespace zarvane

@@ -36,8 +36,8 @@ const char *const kPieces[] = { "\"", "'", "/*", "*/", "//", "\n", " ", "{", "}"
 void expectSameAsFreshParse(const GmlSyntax &edited, const std::string &context)
 {
     const GmlSyntax fresh(edited.text());
-    const GmlParse &a = edited.parse();
-    const GmlParse &b = fresh.parse();
+    const GmlParse a = edited.flatParse();
+    const GmlParse b = fresh.flatParse();
     ASSERT_EQ(a.chunks, b.chunks) << context;
     ASSERT_EQ(a.tokens, b.tokens) << context;
     ASSERT_EQ(a.nodes, b.nodes) << context;
