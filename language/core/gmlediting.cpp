@@ -62,7 +62,8 @@ void GmlSyntax::replaceText(qsizetype offset, qsizetype removed, QByteArrayView 
     char *data = m_text.data();
     const qsizetype tail = oldSize - offset - removed;
     std::memmove(data + offset + inserted.size(), data + offset + removed, size_t(tail));
-    std::memcpy(data + offset, inserted.data(), size_t(inserted.size()));
+    if (!inserted.isEmpty())
+        std::memcpy(data + offset, inserted.data(), size_t(inserted.size()));
     if (shift < 0)
         m_text.truncate(oldSize + shift);
 }

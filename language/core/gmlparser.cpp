@@ -79,6 +79,7 @@ void GmlParser::reportLexical(const GmlToken &token)
         // Everything after it is part of it; a missing ")" or "}" at the end
         // is the same mistake.
         m_quietAtEnd = true;
+        m_statementFailed = true;
         const bool string = token.kind == GmlTokenKind::String;
         reportAt(string ? GmlProblem::UnterminatedString : GmlProblem::UnterminatedComment,
             token.start, string ? 1 : 2);
@@ -119,11 +120,20 @@ void GmlParser::report(GmlProblem problem, qsizetype tokenIndex, int count)
     const bool atEnd = tokenIndex >= qsizetype(m_out->tokens.size());
     const GmlToken token = atEnd ? m_token : m_out->tokens[size_t(tokenIndex)];
     if (tokenIndex == m_lastProblemToken || token.kind == GmlTokenKind::Unknown
-        || (m_quietAtEnd && (atEnd || m_kind == GmlTokenKind::EndOfText)))
+        || (m_quietAtEnd && (atEnd || m_kind == GmlTokenKind::EndOfText)) || m_tooDeepReported)
         return;
+    m_tooDeepReported = m_tooDeepReported || problem == GmlProblem::TooDeeplyNested;
     m_lastProblemToken = tokenIndex;
     m_statementFailed = true;
-    reportAt(problem, token.start, token.length, count);
+    // Something missing at the end of the text or of a line is shown where
+    // it is missing: after the last token.
+    const bool missing = problem == GmlProblem::ExpectedExpression
+        || problem == GmlProblem::ExpectedName || problem == GmlProblem::ExpectedStatement;
+    if (missing
+        && (atEnd || token.kind == GmlTokenKind::EndOfText || (token.flags & TokenAtLineStart)))
+        reportAt(problem, m_lastEnd, 0, count);
+    else
+        reportAt(problem, token.start, token.length, count);
 }
 
 // A token that should come before the current one: reported where the
@@ -131,7 +141,7 @@ void GmlParser::report(GmlProblem problem, qsizetype tokenIndex, int count)
 void GmlParser::reportMissing(GmlTokenKind kind)
 {
     if (m_pos == m_lastProblemToken || m_kind == GmlTokenKind::Unknown
-        || (m_quietAtEnd && m_kind == GmlTokenKind::EndOfText))
+        || (m_quietAtEnd && m_kind == GmlTokenKind::EndOfText) || m_tooDeepReported)
         return;
     m_lastProblemToken = m_pos;
     m_statementFailed = true;
@@ -159,6 +169,7 @@ void GmlParser::parseChunk()
     // earlier one changes it, so a chunk that an edit leaves alone stays
     // right.
     m_lastProblemToken = -1;
+    m_tooDeepReported = false;
     const auto firstNode = quint32(m_out->nodes.size());
     const auto firstProblem = quint32(m_chunkProblem);
     // A text of nothing but comments is one chunk without a statement.

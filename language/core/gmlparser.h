@@ -141,6 +141,7 @@ private:
     bool m_statementFailed = false;
     bool m_quietAtEnd = false; // a string or comment ran to the end
     int m_depth = 0; // statements and expressions open, against running out of stack
+    bool m_tooDeepReported = false; // then the rest of the chunk is not read closely
     int m_switchDepth = 0;
 };
 

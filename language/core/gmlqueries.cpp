@@ -21,6 +21,23 @@ void walk(const GmlNode &node, int depth, const std::function<void(const GmlNode
         walk(child, inner, visit);
 }
 
+// Statements under a "case" or "default" label go one deeper than the
+// label, from the line after it.
+template <typename LineOf, typename Deepen>
+void deepenUnderLabels(const QList<GmlNode> &switchChildren, LineOf lineOf, Deepen deepen)
+{
+    qsizetype labelLine = -1;
+    for (const GmlNode &child : switchChildren.mid(1)) {
+        if (child.kind() == GmlNodeKind::CaseLabel || child.kind() == GmlNodeKind::DefaultLabel) {
+            labelLine = lineOf(child.start());
+            continue;
+        }
+        const qsizetype first = lineOf(child.start());
+        if (labelLine >= 0 && child.tokenCount() > 0)
+            deepen(first == labelLine ? first + 1 : first, lineOf(child.end()));
+    }
+}
+
 bool isControl(GmlNodeKind kind)
 {
     switch (kind) {
@@ -68,7 +85,7 @@ bool GmlSyntax::isInCode(qsizetype offset) const
         return true;
     if (offset < t.end)
         return false;
-    return t.kind == GmlTokenKind::LineComment || (t.flags & TokenUnterminated);
+    return t.kind != GmlTokenKind::LineComment && !(t.flags & TokenUnterminated);
 }
 
 QList<GmlStatementSpan> GmlSyntax::statements() const
@@ -162,47 +179,33 @@ QList<int> GmlSyntax::lineDepths() const
 {
     const GmlLineMap lines(m_text);
     QList<int> depths(lines.lineCount(), 0);
-    // Adds one to the lines after the one that holds `from`, up to and
-    // including the line that holds `to` (or the one before it).
-    auto indent = [&](qsizetype from, qsizetype to, bool lastLineToo) {
-        const qsizetype first = lines.lineIndexOf(from) + 1;
-        qsizetype last = lines.lineIndexOf(to);
-        if (!lastLineToo)
-            --last;
-        for (qsizetype line = first; line <= last; ++line)
+    auto lineOf = [&lines](qsizetype offset) { return lines.lineIndexOf(offset); };
+    auto deepen = [&depths](qsizetype firstLine, qsizetype lastLine) {
+        for (qsizetype line = firstLine; line <= lastLine; ++line)
             ++depths[line];
     };
     for (const GmlNode &root : topLevelNodes()) {
         walk(root, 0, [&](const GmlNode &node, int) {
             const QList<GmlNode> children = node.children();
             if (node.kind() == GmlNodeKind::Block || node.kind() == GmlNodeKind::Switch) {
-                // The lines inside the braces; a closing one stays out.
+                // The lines inside the braces; the closing one stays out.
                 const GmlTokenSpan last = token(node.firstToken() + node.tokenCount() - 1);
                 const bool closed
                     = last.kind == GmlTokenKind::RightBrace || last.kind == GmlTokenKind::End;
-                const qsizetype open = node.kind() == GmlNodeKind::Block
+                const qsizetype open = node.kind() == GmlNodeKind::Block || children.isEmpty()
                     ? node.start()
-                    : (children.size() > 1 ? children[1].start() : node.end());
-                indent(open, closed ? last.start : node.end(), !closed);
+                    : children.first().end();
+                deepen(lineOf(open) + 1, closed ? lineOf(last.start) - 1 : lineOf(node.end()));
             } else if (isControl(node.kind())) {
+                // A body on a line of its own, unless it is a block.
                 for (const GmlNode &child : children) {
                     if (isStatement(child.kind()) && child.kind() != GmlNodeKind::Block
-                        && child.tokenCount() > 0
-                        && lines.lineIndexOf(child.start()) > lines.lineIndexOf(node.start()))
-                        indent(child.start() - 1, child.end(), true);
+                        && child.tokenCount() > 0 && lineOf(child.start()) > lineOf(node.start()))
+                        deepen(lineOf(child.start()), lineOf(child.end()));
                 }
             }
-            if (node.kind() == GmlNodeKind::Switch) {
-                // Statements under a label go one deeper than the label.
-                bool underLabel = false;
-                for (const GmlNode &child : children.mid(1)) {
-                    const bool label = child.kind() == GmlNodeKind::CaseLabel
-                        || child.kind() == GmlNodeKind::DefaultLabel;
-                    if (!label && underLabel)
-                        indent(child.start() - 1, child.end(), true);
-                    underLabel = underLabel || label;
-                }
-            }
+            if (node.kind() == GmlNodeKind::Switch)
+                deepenUnderLabels(children, lineOf, deepen);
         });
     }
     return depths;

@@ -425,7 +425,8 @@ void GmlParser::parseDefine()
     const qsizetype first = m_pos;
     const qsizetype firstNode = nodeCount();
     advance();
-    if (!parseName())
+    // The name is on the "#define" line.
+    if (atLineStart() || !parseName())
         report(GmlProblem::ExpectedName, m_pos);
     addNode(GmlNodeKind::Define, K::Define, first, firstNode);
 }

@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -51,7 +50,7 @@ const ProblemCase kBrokenSnippets[] = {
     { "unterminated comment", "x = 1 /* note\n y = 2", "1:7: error: unterminated comment\n" },
     { "missing operand", "x = * 2;", "1:5: error: expected an expression\n" },
     { "empty condition", "if () {}", "1:5: error: expected an expression\n" },
-    { "operator at the end", "x = 3 +\n", "2:1: error: expected an expression\n" },
+    { "operator at the end", "x = 3 +\n", "1:8: error: expected an expression\n" },
     { "else without if", "x = 1\nelse x = 2", "2:1: error: 'else' without 'if'\n" },
     { "case outside switch", "case 1: x = 2", "1:1: error: 'case' outside 'switch'\n" },
     { "default outside switch", "default: x = 2", "1:1: error: 'default' outside 'switch'\n" },
@@ -95,7 +94,7 @@ TEST(GmlParser, EachMistakeIsReportedOnceAtItsPlace)
 TEST(GmlParser, RecoversAtTheNextStatement)
 {
     EXPECT_EQ(problemsOf("x = (1 + ;\ny = 2\nz = 3 +\n"),
-        "1:10: error: expected an expression\n3:1: error: expected an expression\n");
+        "1:10: error: expected an expression\n3:8: error: expected an expression\n");
     EXPECT_EQ(problemsOf("if (a > b {\n  x = 1\n}\nfoo(1,, 2)\n"),
         "1:10: error: missing ')'\n4:7: error: expected an expression\n");
     EXPECT_EQ(problemsOf("x = 1 ) ) )\ny = 2 ]"),
@@ -103,6 +102,21 @@ TEST(GmlParser, RecoversAtTheNextStatement)
     // An unterminated string swallows the rest: the brace it hides is the
     // same mistake.
     EXPECT_EQ(problemsOf("if (a) {\n  s = \"abc\n}\n"), "2:7: error: unterminated string\n");
+}
+
+// Nesting no person writes is reported once, not by running out of stack.
+TEST(GmlParser, DeepNestingIsOneProblem)
+{
+    for (const char *open : { "(", "{", "-", "a[" }) {
+        QByteArray text = "x = 1\n";
+        for (int i = 0; i < 5000; ++i)
+            text += open;
+        const GmlSyntax syntax(text);
+        const QList<GmlDiagnostic> problems = syntax.diagnostics();
+        ASSERT_FALSE(problems.isEmpty()) << open;
+        EXPECT_EQ(problems.first().message, u"nested too deeply"_s) << open;
+        EXPECT_LE(problems.size(), 2) << open;
+    }
 }
 
 const char *const kValidSnippets[] = {
@@ -172,7 +186,7 @@ TEST(GmlParser, ValidConstructsGiveNoProblem)
 
 QString inputFolder()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(u"language/input"_s);
+    return QStringLiteral(ZARVANE_GML_INPUT_DIR);
 }
 
 // Real scripts as game authors write them must get no problem at all:

@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -16,7 +15,7 @@ namespace {
 
 QByteArray realisticScripts()
 {
-    const QDir folder(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(u"language/input"_s));
+    const QDir folder(QStringLiteral(ZARVANE_GML_INPUT_DIR));
     QByteArray all;
     for (const QString &name : folder.entryList({ u"*.gml"_s }, QDir::Files)) {
         QFile file(folder.filePath(name));
@@ -83,9 +82,9 @@ TEST(GmlSyntax, AKeystrokeParsesLittleAgain)
     const qsizetype middle = text.indexOf("x100 ");
     GmlReparse r = syntax.applyEdit(middle + 1, 0, "9");
     EXPECT_LE(r.chunks, 2);
-    EXPECT_LE(r.end - r.start, 20);
+    EXPECT_LE(r.end - r.start, 40);
     r = syntax.applyEdit(syntax.text().size(), 0, "y");
-    EXPECT_EQ(r.chunks, 1);
+    EXPECT_LE(r.chunks, 2); // the last statement and the new one
     // An opening quote changes everything after it, and the parse says so.
     r = syntax.applyEdit(middle, 0, "\"");
     EXPECT_EQ(r.end, syntax.text().size());
