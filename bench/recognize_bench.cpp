@@ -8,7 +8,7 @@
 // shared machine disturbs less than the wall clock.
 
 #include "actions/recognizer/recognizer.h"
-#include "bench/cputime.h"
+#include "bench/commandbench.h"
 #include "bench/gmlcorpus.h"
 #include "cli/commandline.h"
 #include "highlighter/core/htmlexport.h"
@@ -49,14 +49,9 @@ int main(int argc, char **argv)
 {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bench.gml"));
-    const QByteArray script = zarvane::gmlCorpus();
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size())
+    const QString path = zarvane::bench::writeBenchScript(dir);
+    if (path.isEmpty())
         return 2;
-    file.close();
-    std::printf("script: %lld bytes, %lld lines\n", (long long)script.size(),
-        (long long)script.count('\n'));
 
     std::vector<double> recognise, exportHtml;
     for (int round = 0; round < rounds; ++round) {

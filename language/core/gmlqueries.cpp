@@ -90,12 +90,28 @@ bool GmlSyntax::isInCode(qsizetype offset) const
 
 QList<GmlStatementSpan> GmlSyntax::statements() const
 {
+    return statementsIn(0, m_text.size() + 1);
+}
+
+QList<GmlStatementSpan> GmlSyntax::statementsIn(qsizetype from, qsizetype to) const
+{
     QList<GmlStatementSpan> list;
-    for (const GmlNode &root : topLevelNodes()) {
-        walk(root, 0, [&list](const GmlNode &node, int depth) {
-            if (isStatement(node.kind()) && node.tokenCount() > 0)
-                list.append({ node.kind(), node.start(), node.end(), depth });
-        });
+    if (m_pages.empty())
+        return list;
+    // A chunk's statements lie within it, so only the chunks the range
+    // touches are walked.
+    const qsizetype last = chunkAt(std::max(from, to - 1));
+    for (qsizetype chunk = chunkAt(from); chunk <= last; ++chunk) {
+        for (const GmlNode &root : rootsOf(placeOfChunk(chunk))) {
+            walk(root, 0, [&](const GmlNode &node, int depth) {
+                if (!isStatement(node.kind()) || node.tokenCount() == 0)
+                    return;
+                const qsizetype start = node.start();
+                const qsizetype end = node.end();
+                if (end > from && start < to)
+                    list.append({ node.kind(), start, end, depth });
+            });
+        }
     }
     return list;
 }

@@ -133,6 +133,10 @@ public:
     // Every statement, nested ones included, in text order. A statement
     // ends after its ";" where it has one.
     QList<GmlStatementSpan> statements() const;
+    // The statements that overlap the bytes [from, to), found without
+    // walking the rest of the text: a reading of a few lines can ask
+    // whether it starts and ends where statements do.
+    QList<GmlStatementSpan> statementsIn(qsizetype from, qsizetype to) const;
     // The names declared with var, globalvar, enum and #define.
     QList<GmlDeclaration> declarations() const;
     // Where `name` occurs as a name token (not in strings or comments).

@@ -134,6 +134,14 @@ TEST(GmlSyntax, StatementsDeclarationsAndOccurrences)
             u"0 enum Dir { left, right }"_s, u"0 if (dx > 0) { dx -= 1; }"_s, u"1 { dx -= 1; }"_s,
             u"2 dx -= 1;"_s, u"0 s = \"dx\";"_s }));
 
+    // Only the statements the range touches: the if, its block and the
+    // assignment in it.
+    const qsizetype inner = text.indexOf("dx -= 1");
+    QList<qsizetype> starts;
+    for (const GmlStatementSpan &s : syntax.statementsIn(inner, inner + 2))
+        starts << s.start;
+    EXPECT_EQ(starts, QList<qsizetype>({ text.indexOf("if ("), text.indexOf("{ dx"), inner }));
+
     QStringList names;
     for (const GmlDeclaration &d : syntax.declarations())
         names << QString::number(d.kind) + u' ' + QString::fromUtf8(d.name);

@@ -1,11 +1,17 @@
 #pragma once
 
-// CPU time for the benchmarks that time the command line: user and system
-// time, which other work on a shared machine disturbs less than the wall
-// clock.
+// Helpers of the benchmarks that time the command line: the benchmark
+// script on disk, and CPU time (user and system), which other work on a
+// shared machine disturbs less than the wall clock.
 
+#include "bench/gmlcorpus.h"
+
+#include <QFile>
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <cstdio>
 
 #include <sys/resource.h>
 
@@ -47,6 +53,20 @@ inline double commandMilliseconds(
         p.start(program, { option, path });
         p.waitForFinished(-1);
     });
+}
+
+// Writes the 20 MB benchmark script into `dir` and says how big it is; its
+// path, or nothing when it cannot be written.
+inline QString writeBenchScript(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("bench.gml"));
+    const QByteArray script = zarvane::gmlCorpus();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size())
+        return {};
+    std::printf("script: %lld bytes, %lld lines\n", (long long)script.size(),
+        (long long)script.count('\n'));
+    return path;
 }
 
 } // namespace zarvane::bench
