@@ -214,6 +214,7 @@ void GmlParser::parseArguments(qsizetype first, qsizetype firstNode)
     advance();
     const qsizetype problemsBefore = qsizetype(m_out->problems.size());
     int count = 0;
+    bool commaMissing = false;
     if (!accept(K::RightParen)) {
         for (;;) {
             parseExpression();
@@ -224,8 +225,11 @@ void GmlParser::parseArguments(qsizetype first, qsizetype firstNode)
             if (accept(K::RightParen))
                 break;
             if (beginsExpression(m_kind) && !atLineStart() && m_pos != m_lastProblemToken) {
-                // Two arguments side by side: a comma is missing.
-                reportMissing(K::Comma);
+                // Two arguments side by side: a comma is missing. Once per
+                // call: a stray quote splits a string into several.
+                if (!commaMissing)
+                    reportMissing(K::Comma);
+                commaMissing = true;
                 continue;
             }
             reportMissing(K::RightParen);

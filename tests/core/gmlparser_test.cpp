@@ -72,6 +72,8 @@ const ProblemCase kBrokenSnippets[] = {
     { "missing body", "if (a) x = 1; else", "1:19: error: expected a statement\n" },
     { "switch without braces", "switch (x) x = 1", "1:11: error: missing '{'\n" },
     { "missing comma", "f(a b)", "1:4: error: missing ','\n" },
+    { "quotes inside a string", "draw_text(x, y, \"say \"hi\"\" + s)",
+        "1:23: error: missing ','\n" },
     { "assignment to a call", "f() = 3", "1:1: error: cannot assign to this\n" },
     { "17 arguments", "f(1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17)",
         "1:42: error: too many arguments (at most 16)\n" },
