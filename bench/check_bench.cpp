@@ -4,7 +4,9 @@
 // (processes, CPU time of each child) and as library calls in one process.
 // Then the incremental update: a keystroke (a letter typed, then deleted)
 // at the end, in the middle and at the start of the script, in
-// microseconds of wall time.
+// microseconds of CPU time, with how much of the text it parsed again (the
+// top-level statement around the edit, which in this script can be a block
+// over many thousand lines).
 
 #include "bench/commandbench.h"
 #include "bench/gmlcorpus.h"
@@ -16,8 +18,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -38,24 +40,28 @@ void report(const char *what, const std::vector<double> &check, const std::vecto
         "%s median: --check %.1f ms, --export-html %.1f ms, ratio %.2f\n", what, c, e, c / e);
 }
 
-// The wall time of one edit, in microseconds: the median of `rounds`, each
-// typing a letter at `offset` and taking it back (both edits timed).
-double editMicroseconds(zarvane::GmlSyntax &syntax, qsizetype offset, int rounds)
+// One keystroke at `offset`: a letter typed, then deleted, both timed
+// (CPU time of this thread, in microseconds). Prints the median and how
+// much text the typing parsed again.
+void timeKeystroke(zarvane::GmlSyntax &syntax, const char *where, qsizetype offset, int rounds)
 {
     std::vector<double> times;
+    qsizetype parsed = 0;
     for (int round = 0; round < rounds; ++round) {
         for (const bool typing : { true, false }) {
-            const auto start = std::chrono::steady_clock::now();
+            timespec start {}, end {};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+            const zarvane::GmlReparse r
+                = typing ? syntax.applyEdit(offset, 0, "x") : syntax.applyEdit(offset, 1, {});
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+            times.push_back(double(end.tv_sec - start.tv_sec) * 1e6
+                + double(end.tv_nsec - start.tv_nsec) / 1e3);
             if (typing)
-                syntax.applyEdit(offset, 0, "x");
-            else
-                syntax.applyEdit(offset, 1, {});
-            times.push_back(
-                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-                    .count());
+                parsed = r.end - r.start;
         }
     }
-    return medianOf(times);
+    std::printf("keystroke %s: %.1f us, %lld bytes parsed again\n", where, medianOf(times),
+        (long long)parsed);
 }
 
 } // namespace
@@ -95,8 +101,8 @@ int main(int argc, char **argv)
 
     zarvane::GmlSyntax syntax(zarvane::readScriptText(zarvane::gmlCorpus()).utf8);
     const qsizetype size = syntax.text().size();
-    std::printf("keystroke at the end: %.1f us\n", editMicroseconds(syntax, size, 50));
-    std::printf("keystroke in the middle: %.1f us\n", editMicroseconds(syntax, size / 2, 50));
-    std::printf("keystroke at the start: %.1f us\n", editMicroseconds(syntax, 0, 50));
+    timeKeystroke(syntax, "at the end", size, 25);
+    timeKeystroke(syntax, "in the middle", size / 2, 25);
+    timeKeystroke(syntax, "at the start", 0, 25);
     return 0;
 }

@@ -38,6 +38,18 @@ void deepenUnderLabels(const QList<GmlNode> &switchChildren, LineOf lineOf, Deep
     }
 }
 
+// The body of an if, a loop or a with on a line of its own goes one
+// deeper, unless it is a block (whose braces stay with the head).
+template <typename LineOf, typename Deepen>
+void deepenBodies(const GmlNode &node, const QList<GmlNode> &children, LineOf lineOf, Deepen deepen)
+{
+    for (const GmlNode &child : children) {
+        if (isStatement(child.kind()) && child.kind() != GmlNodeKind::Block
+            && child.tokenCount() > 0 && lineOf(child.start()) > lineOf(node.start()))
+            deepen(lineOf(child.start()), lineOf(child.end()));
+    }
+}
+
 bool isControl(GmlNodeKind kind)
 {
     switch (kind) {
@@ -213,12 +225,7 @@ QList<int> GmlSyntax::lineDepths() const
                     : children.first().end();
                 deepen(lineOf(open) + 1, closed ? lineOf(last.start) - 1 : lineOf(node.end()));
             } else if (isControl(node.kind())) {
-                // A body on a line of its own, unless it is a block.
-                for (const GmlNode &child : children) {
-                    if (isStatement(child.kind()) && child.kind() != GmlNodeKind::Block
-                        && child.tokenCount() > 0 && lineOf(child.start()) > lineOf(node.start()))
-                        deepen(lineOf(child.start()), lineOf(child.end()));
-                }
+                deepenBodies(node, children, lineOf, deepen);
             }
             if (node.kind() == GmlNodeKind::Switch)
                 deepenUnderLabels(children, lineOf, deepen);
