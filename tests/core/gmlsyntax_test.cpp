@@ -57,10 +57,16 @@ TEST(GmlSyntax, EditsGiveTheSameParseAsAFreshOne)
         for (int edit = 0; edit < 400; ++edit) {
             const qsizetype size = syntax.text().size();
             const qsizetype offset = qsizetype(random() % quint32(size + 1));
-            const qsizetype removed
-                = random() % 3 == 0 ? 0 : std::min<qsizetype>(random() % 12, size - offset);
+            // Mostly a piece typed or a few bytes deleted; now and then a
+            // stretch of the text pasted or a few lines deleted.
+            const bool large = random() % 8 == 0;
+            const qsizetype removed = random() % 3 == 0
+                ? 0
+                : std::min<qsizetype>(random() % (large ? 300 : 12), size - offset);
             QByteArray inserted;
-            if (random() % 4 != 0)
+            if (large)
+                inserted = syntax.text().mid(random() % quint32(size + 1), random() % 300);
+            else if (random() % 4 != 0)
                 inserted = kPieces[random() % std::size(kPieces)];
             syntax.applyEdit(offset, removed, inserted);
             expectSameAsFreshParse(syntax,
