@@ -1,3 +1,4 @@
+#include "app/core/startoptions.h"
 #include "cli/commandline.h"
 
 #include <QFile>
@@ -72,6 +73,20 @@ TEST(CheckFiles, UnreadableFilesGiveStatusTwoAndTheRestIsChecked)
     EXPECT_TRUE(r.fileErrors[0].startsWith(u"Cannot open file "_s + missing + u". "_s));
     EXPECT_TRUE(r.fileErrors[1].contains(dir.path()));
     EXPECT_TRUE(r.fileErrors[2].contains(fifo));
+}
+
+// --check takes one FILE or more, "-" among them, and no other tool.
+TEST(CheckFiles, CommandLineTakesOneFileOrMore)
+{
+    StartOptions options = parseStartOptions({ u"--check"_s, u"a.gml"_s, u"-"_s, u"b.gml"_s });
+    EXPECT_EQ(options.mode, StartMode::Check);
+    EXPECT_EQ(options.values, QStringList({ u"a.gml"_s, u"-"_s, u"b.gml"_s }));
+    for (const QStringList &wrong : { QStringList { u"--check"_s },
+             QStringList { u"--check"_s, u"a.gml"_s, u"--export-html"_s, u"b.gml"_s } }) {
+        options = parseStartOptions(wrong);
+        EXPECT_EQ(options.mode, StartMode::Error) << wrong.join(u' ').toStdString();
+        EXPECT_FALSE(options.error.isEmpty());
+    }
 }
 
 } // namespace
