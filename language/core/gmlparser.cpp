@@ -6,8 +6,9 @@ namespace zarvane {
 
 namespace {
 
-// Tokens are lexed in batches as the parser reaches them: big ones for a
-// whole text, small ones at first for an edit, which usually needs few.
+// Tokens are lexed in batches as the parser reaches them: small at first,
+// as an edit usually needs few, then larger for a whole text; never very
+// large, as the tokens lexed ahead move when a page is full.
 constexpr qsizetype kFirstBatch = 256;
 constexpr qsizetype kLargestBatch = 4096;
 
