@@ -30,6 +30,8 @@ int finish(const zarvane::CommandResult &result)
     const bool written = std::fwrite(result.out.constData(), 1, size, stdout) == size
         && std::fflush(stdout) == 0 && std::fclose(stdout) == 0;
     const int writeError = errno;
+    for (const QString &line : result.fileErrors)
+        std::fprintf(stderr, "zarvane: %s\n", zarvane::oneLine(line).toUtf8().constData());
     if (!result.error.isEmpty())
         std::fprintf(stderr, "zarvane: %s\n", zarvane::oneLine(result.error).toUtf8().constData());
     if (!written) {
@@ -101,6 +103,8 @@ int main(int argc, char **argv)
         return finish(zarvane::recognizeFile(options.values.first()));
     case StartMode::ExportHtml:
         return finish(zarvane::exportHtmlFile(options.values.first()));
+    case StartMode::Check:
+        return finish(zarvane::checkFiles(options.values));
     case StartMode::Gui:
         break;
     }

@@ -8,15 +8,13 @@
 // shared machine disturbs less than the wall clock.
 
 #include "actions/recognizer/recognizer.h"
+#include "bench/commandbench.h"
 #include "bench/gmlcorpus.h"
 #include "cli/commandline.h"
 #include "highlighter/core/htmlexport.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -25,42 +23,19 @@
 
 namespace {
 
-double cpuMilliseconds(int who)
-{
-    rusage u {};
-    getrusage(who, &u);
-    auto ms = [](const timeval &t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
-    return ms(u.ru_utime) + ms(u.ru_stime);
-}
-
-template <typename F> double millisecondsOf(int who, F &&f)
-{
-    const double start = cpuMilliseconds(who);
-    f();
-    return cpuMilliseconds(who) - start;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using zarvane::bench::medianOf;
+using zarvane::bench::millisecondsOf;
 
 // The CPU time of `zarvane OPTION FILE` run to its end, output discarded.
 double commandMilliseconds(const QString &option, const QString &path)
 {
-    return millisecondsOf(RUSAGE_CHILDREN, [&] {
-        QProcess p;
-        p.setStandardOutputFile(QProcess::nullDevice());
-        p.start(QStringLiteral(ZARVANE_BINARY), { option, path });
-        p.waitForFinished(-1);
-    });
+    return zarvane::bench::commandMilliseconds(QStringLiteral(ZARVANE_BINARY), option, path);
 }
 
 void report(const char *what, const std::vector<double> &recognise,
     const std::vector<double> &exportHtml, double setUp = 0)
 {
-    const double r = median(recognise), e = median(exportHtml);
+    const double r = medianOf(recognise), e = medianOf(exportHtml);
     std::printf(
         "%s median: --recognize %.1f ms, --export-html %.1f ms, ratio %.2f", what, r, e, r / e);
     if (setUp > 0)
@@ -74,14 +49,9 @@ int main(int argc, char **argv)
 {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bench.gml"));
-    const QByteArray script = zarvane::gmlCorpus();
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size())
+    const QString path = zarvane::bench::writeBenchScript(dir);
+    if (path.isEmpty())
         return 2;
-    file.close();
-    std::printf("script: %lld bytes, %lld lines\n", (long long)script.size(),
-        (long long)script.count('\n'));
 
     std::vector<double> recognise, exportHtml;
     for (int round = 0; round < rounds; ++round) {

@@ -10,6 +10,7 @@ struct CommandResult {
     int exitCode = 0;
     QByteArray out; // standard output, exactly as written
     QString error; // one line for standard error, empty when none
+    QStringList fileErrors {}; // --check: one line for standard error per FILE not read
 };
 
 // --list-actions: one line per palette icon: icon, page, group, hint and
@@ -28,5 +29,11 @@ CommandResult exportHtmlFile(const QString &path);
 // FIRST, LAST (1-based), NAME and each CONTROL=VALUE, separated by tabs, so
 // that `--action NAME CONTROL=VALUE...` writes those lines again.
 CommandResult recognizeFile(const QString &path);
+
+// --check FILE...: reads each FILE ("-": standard input) like a script and
+// prints one line per problem, "FILE:LINE:COLUMN: error: MESSAGE" (or
+// "warning:"), 1-based, in text order. Exit status 2 when a FILE cannot be
+// read (the others are still checked), else 1 when any has an error, else 0.
+CommandResult checkFiles(const QStringList &paths);
 
 } // namespace zarvane

@@ -15,7 +15,7 @@ mkdir -p "$build/tidy"
 python3 - "$PWD" "$build" <<'PY'
 import json, os, re, sys
 source, build = sys.argv[1], os.path.abspath(sys.argv[2])
-own = re.compile(re.escape(source) + r'/(actions|app|cli|common|completion|editor|highlighter|resources)/.*\.cpp$')
+own = re.compile(re.escape(source) + r'/(actions|app|cli|common|completion|editor|highlighter|language|resources)/.*\.cpp$')
 seen, kept = set(), []
 for entry in json.load(open(f'{build}/compile_commands.json')):
     f = os.path.join(entry['directory'], entry['file'])

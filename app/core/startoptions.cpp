@@ -19,9 +19,9 @@ struct OptionDoc {
     QString description;
 };
 
-const std::array<OptionDoc, 7> &optionDocs()
+const std::array<OptionDoc, 8> &optionDocs()
 {
-    static const std::array<OptionDoc, 7> docs { {
+    static const std::array<OptionDoc, 8> docs { {
         { { u"h"_s, u"help"_s }, {}, {}, u"Show this help and exit."_s },
         { { u"v"_s, u"version"_s }, {}, {}, u"Show the version and exit."_s },
         { { u"list-actions"_s }, {}, {},
@@ -36,6 +36,10 @@ const std::array<OptionDoc, 7> &optionDocs()
             "--action takes them."_s },
         { { u"export-html"_s }, u"FILE"_s, {},
             u"Write FILE as a coloured HTML document to standard output."_s },
+        { { u"check"_s }, u"FILE"_s, u"[FILE]..."_s,
+            u"Check the GML of each FILE (- reads standard input) and print one line per "
+            "problem: FILE:LINE:COLUMN: error: MESSAGE (or warning:). Exits 1 when any FILE "
+            "has an error, and 2 when a FILE cannot be read, which wins over 1."_s },
         { { u"-"_s }, {}, {},
             u"End the options: the next argument is the script's name even when it begins "
             "with -."_s },
@@ -47,12 +51,13 @@ const QString kSynopsis = u"zarvane [OPTION]... [--] [SCRIPT]"_s;
 const QString kDescription
     = u"Zarvane edits GML scripts; its action palette writes the GML of Game Maker's actions. "
       "SCRIPT is opened at start-up and becomes the current file, also when it does not "
-      "exist yet. The tools --list-actions, --action, --recognize and --export-html need no "
-      "display."_s;
+      "exist yet. The tools --list-actions, --action, --recognize, --export-html and --check "
+      "need no display."_s;
 const QString kQtOptions = u"Qt's own options, such as -platform NAME, -style NAME and -reverse, "
                            "are handed on to Qt."_s;
-const QString kExitStatus = u"0 when all went well, 1 when no display could be opened, 2 for a "
-                            "command line that cannot be used or a tool that failed."_s;
+const QString kExitStatus
+    = u"0 when all went well, 1 when no display could be opened or --check found an error, 2 "
+      "for a command line that cannot be used or a tool that failed."_s;
 
 // Qt's own options that the window accepts, with whether they take a value.
 struct QtOption {
@@ -161,10 +166,12 @@ struct FileTool {
     const char *option;
     StartMode mode;
     const char *usage;
+    bool manyFiles = false;
 };
 constexpr FileTool kFileTools[] = {
     { "recognize", StartMode::Recognize, "--recognize takes one FILE (- for standard input)" },
     { "export-html", StartMode::ExportHtml, "--export-html takes one FILE" },
+    { "check", StartMode::Check, "--check takes one FILE or more (- for standard input)", true },
 };
 
 // The one tool the arguments name, or the window.
@@ -188,13 +195,13 @@ StartOptions toolOrWindow(const QCommandLineParser &parser)
             continue;
         options.mode = tool.mode;
         options.values = parser.values(name) + positional;
-        if (options.values.size() != 1)
+        if (tool.manyFiles ? options.values.isEmpty() : options.values.size() != 1)
             return failed(QLatin1StringView(tool.usage));
         ++tools;
     }
     if (tools > 1)
-        return failed(
-            u"--list-actions, --action, --recognize and --export-html cannot be combined"_s);
+        return failed(u"--list-actions, --action, --recognize, --export-html and --check cannot be "
+                      "combined"_s);
     if (tools == 0 && !positional.isEmpty())
         options.script = positional.first(); // further arguments are ignored
     return options;

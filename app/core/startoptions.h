@@ -15,6 +15,7 @@ enum class StartMode {
     Recognize, // `values`: the one FILE, "-" for standard input
     ExportHtml, // `values`: the one FILE
     Error, // `error` says why; exit status 2
+    Check, // `values`: the FILEs, "-" for standard input
 };
 
 struct StartOptions {
